@@ -1,0 +1,70 @@
+#include "shell/Platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+#include <cstdio>
+#include <unistd.h>
+
+namespace Platform {
+namespace {
+
+MsgAnswer realMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
+{
+    QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, AppTitle, text,
+                    QMessageBox::NoButton);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    const int answer = box.exec();
+    if (buttons == MsgButtons::YesNo)
+        return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    return MsgAnswer::OK;
+}
+
+void realOpenUrl(const QString& address)
+{
+    // The desktop launcher starts the browser detached; its result is of no interest here.
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void realEndProcess()
+{
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+Hooks defaults()
+{
+    return {realMsgBox, realOpenUrl, [] { return QDate::currentDate(); }, realEndProcess};
+}
+
+} // namespace
+
+Hooks& CurrentHooks()
+{
+    static Hooks hooks = defaults();
+    return hooks;
+}
+
+void ResetHooks() { CurrentHooks() = defaults(); }
+
+MsgAnswer MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
+{
+    return CurrentHooks().msgBox(text, icon, buttons);
+}
+
+void OpenUrl(const QString& address) { CurrentHooks().openUrl(address); }
+
+QDate Today() { return CurrentHooks().today(); }
+
+void EndProcess() { CurrentHooks().endProcess(); }
+
+} // namespace Platform

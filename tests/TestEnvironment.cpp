@@ -1,0 +1,28 @@
+#include "TestEnvironment.h"
+
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+namespace TestEnvironment {
+
+void Prepare()
+{
+    static QTemporaryDir runtimeDir(QDir::tempPath() + QStringLiteral("/lumenfold-test-runtime-XXXXXX"));
+    static QTemporaryDir configDir(QDir::tempPath() + QStringLiteral("/lumenfold-test-config-XXXXXX"));
+    QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    qputenv("QT_SCALE_FACTOR", "1");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+void Finish(QApplication& app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::setApplicationName(QStringLiteral("lumenfold"));
+}
+
+} // namespace TestEnvironment

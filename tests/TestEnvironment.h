@@ -1,0 +1,24 @@
+#pragma once
+// Every test process runs quiet and repeatable: offscreen platform, Fusion style, 96 dpi, and private
+// runtime and settings folders, so no test ever touches the real user's settings.
+#include <QApplication>
+#include <QtTest>
+
+namespace TestEnvironment {
+// Call first in main(), before the application object exists.
+void Prepare();
+// Call right after the application object exists.
+void Finish(QApplication& app);
+} // namespace TestEnvironment
+
+// A QtTest main with the environment above.
+#define LUMENFOLD_TEST_MAIN(TestClass)                                                                      \
+    int main(int argc, char** argv)                                                                         \
+    {                                                                                                       \
+        TestEnvironment::Prepare();                                                                         \
+        QApplication app(argc, argv);                                                                       \
+        TestEnvironment::Finish(app);                                                                       \
+        TestClass tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                          \
+        return QTest::qExec(&tc, argc, argv);                                                               \
+    }
