@@ -3,14 +3,15 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
-namespace TestEnvironment {
+namespace TestEnvironment
+{
 
 void Prepare()
 {
     static QTemporaryDir runtimeDir(QDir::tempPath() + QStringLiteral("/lumenfold-test-runtime-XXXXXX"));
     static QTemporaryDir configDir(QDir::tempPath() + QStringLiteral("/lumenfold-test-config-XXXXXX"));
-    QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner);
+    QFile::setPermissions(runtimeDir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QtTest>
 
-namespace TestEnvironment {
+namespace TestEnvironment
+{
 // Call first in main(), before the application object exists.
 void Prepare();
 // Call right after the application object exists.
@@ -12,13 +13,13 @@ void Finish(QApplication& app);
 } // namespace TestEnvironment
 
 // A QtTest main with the environment above.
-#define LUMENFOLD_TEST_MAIN(TestClass)                                                                      \
-    int main(int argc, char** argv)                                                                         \
-    {                                                                                                       \
-        TestEnvironment::Prepare();                                                                         \
-        QApplication app(argc, argv);                                                                       \
-        TestEnvironment::Finish(app);                                                                       \
-        TestClass tc;                                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                          \
-        return QTest::qExec(&tc, argc, argv);                                                               \
+#define LUMENFOLD_TEST_MAIN(TestClass)                                                                       \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        TestEnvironment::Prepare();                                                                          \
+        QApplication app(argc, argv);                                                                        \
+        TestEnvironment::Finish(app);                                                                        \
+        TestClass tc;                                                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
     }

@@ -17,13 +17,23 @@ const QPixmap& ImageList::ListImages(int position) const
     return pictures_[static_cast<std::size_t>(position - 1)];
 }
 
-namespace Assets {
+namespace Assets
+{
 
-ImageList MakeCardSet() { return ImageList(QStringLiteral(":/cards"), PictureCount); }
+ImageList MakeCardSet()
+{
+    return ImageList(QStringLiteral(":/cards"), PictureCount);
+}
 
-ImageList MakeCrystalSet() { return ImageList(QStringLiteral(":/crystals"), PictureCount); }
+ImageList MakeCrystalSet()
+{
+    return ImageList(QStringLiteral(":/crystals"), PictureCount);
+}
 
-QPixmap AppIcon() { return QPixmap(QStringLiteral(":/ui/icon.png")); }
+QPixmap AppIcon()
+{
+    return QPixmap(QStringLiteral(":/ui/icon.png"));
+}
 
 QPixmap HandCursorImage(bool monochrome)
 {

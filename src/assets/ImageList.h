@@ -19,7 +19,8 @@ private:
     std::vector<QPixmap> pictures_;
 };
 
-namespace Assets {
+namespace Assets
+{
 inline constexpr int PictureCount = 21;
 ImageList MakeCardSet();    // IMGCard
 ImageList MakeCrystalSet(); // IMGGems

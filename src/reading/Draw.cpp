@@ -5,8 +5,10 @@
 #include <deque>
 #include <random>
 
-namespace modLumenfold {
-namespace {
+namespace modLumenfold
+{
+namespace
+{
 
 std::mt19937& generator()
 {
@@ -53,16 +55,23 @@ short DrawReading()
     return index;
 }
 
-namespace testing {
+namespace testing
+{
 
 void FixNextRandom(std::initializer_list<float> values)
 {
     fixedValues().insert(fixedValues().end(), values.begin(), values.end());
 }
 
-void ClearFixedRandom() { fixedValues().clear(); }
+void ClearFixedRandom()
+{
+    fixedValues().clear();
+}
 
-void Seed(std::uint32_t seed) { generator().seed(seed); }
+void Seed(std::uint32_t seed)
+{
+    generator().seed(seed);
+}
 
 } // namespace testing
 } // namespace modLumenfold

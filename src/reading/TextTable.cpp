@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace modLumenfold {
+namespace modLumenfold
+{
 
 TextTable CardNames;
 TextTable CardMeanings;

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace modLumenfold {
+namespace modLumenfold
+{
 
 inline constexpr int CatalogueSize = 22;
 
@@ -37,7 +38,8 @@ float NextRandom();
 // The reading index 1 to 21; the catalogue is loaded when it returns.
 short DrawReading();
 
-namespace testing {
+namespace testing
+{
 // The next values NextRandom returns, before it goes back to the generator.
 void FixNextRandom(std::initializer_list<float> values);
 void ClearFixedRandom();

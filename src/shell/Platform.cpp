@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLockFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
 #include <unistd.h>
 
-namespace Platform {
-namespace {
+namespace Platform
+{
+namespace
+{
 
 MsgAnswer realMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
 {
@@ -35,15 +39,40 @@ void realOpenUrl(const QString& address)
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
+QLockFile*& instanceLock()
+{
+    static QLockFile* lock = nullptr;
+    return lock;
+}
+
+bool realPreviousInstance()
+{
+    if (instanceLock())
+        return false;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    auto* lock = new QLockFile(folder + QStringLiteral("/lumenfold.lock"));
+    // Never stale by age: only a lock whose owner no longer runs is taken over.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        delete lock;
+        return true;
+    }
+    instanceLock() = lock;
+    return false;
+}
+
 void realEndProcess()
 {
+    if (QLockFile* lock = instanceLock())
+        lock->unlock();
     std::fflush(nullptr);
     ::_exit(0);
 }
 
 Hooks defaults()
 {
-    return {realMsgBox, realOpenUrl, [] { return QDate::currentDate(); }, realEndProcess};
+    return {realMsgBox, realOpenUrl, [] { return QDate::currentDate(); }, realEndProcess,
+            realPreviousInstance};
 }
 
 } // namespace
@@ -54,17 +83,34 @@ Hooks& CurrentHooks()
     return hooks;
 }
 
-void ResetHooks() { CurrentHooks() = defaults(); }
+void ResetHooks()
+{
+    CurrentHooks() = defaults();
+}
 
 MsgAnswer MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
 {
     return CurrentHooks().msgBox(text, icon, buttons);
 }
 
-void OpenUrl(const QString& address) { CurrentHooks().openUrl(address); }
+void OpenUrl(const QString& address)
+{
+    CurrentHooks().openUrl(address);
+}
 
-QDate Today() { return CurrentHooks().today(); }
+QDate Today()
+{
+    return CurrentHooks().today();
+}
 
-void EndProcess() { CurrentHooks().endProcess(); }
+void EndProcess()
+{
+    CurrentHooks().endProcess();
+}
+
+bool PreviousInstance()
+{
+    return CurrentHooks().previousInstance();
+}
 
 } // namespace Platform

@@ -6,7 +6,8 @@
 #include <QString>
 #include <functional>
 
-namespace Platform {
+namespace Platform
+{
 
 inline const QString AppTitle = QStringLiteral("ZK Lumenfold");
 
@@ -21,12 +22,16 @@ void OpenUrl(const QString& address);
 QDate Today();
 // Ends the process at once with status 0 (the real hook does not return).
 void EndProcess();
+// True when another copy of the program already runs for this user. The first call takes the lock,
+// which this process then holds until it ends.
+bool PreviousInstance();
 
 struct Hooks {
     std::function<MsgAnswer(const QString&, MsgIcon, MsgButtons)> msgBox;
     std::function<void(const QString&)> openUrl;
     std::function<QDate()> today;
     std::function<void()> endProcess;
+    std::function<bool()> previousInstance;
 };
 // The hooks in force; tests assign their own and call ResetHooks() afterwards.
 Hooks& CurrentHooks();

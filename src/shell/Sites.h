@@ -2,7 +2,8 @@
 // The maker's three web sites. Every page the program opens is one of these plus a path.
 #include <QString>
 
-namespace modHelp {
+namespace modHelp
+{
 
 // The maker's main site: its home page, its discussion forum and its family of programs.
 inline const QString MainSiteHost = QStringLiteral("www.orrisel.example");

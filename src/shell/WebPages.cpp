@@ -1,7 +1,8 @@
 #include "shell/Platform.h"
 #include "shell/modHelp.h"
 
-namespace modHelp {
+namespace modHelp
+{
 
 void OpenWebPage(const QString& address)
 {
@@ -13,12 +14,33 @@ void OpenWebPage(const QString& address)
     Platform::OpenUrl(converted);
 }
 
-void OpenOnlineHelp() { OpenWebPage(ProductSite + QStringLiteral("/zk-free-lumenfold-help.html")); }
-void OpenHomePage() { OpenWebPage(MainSite); }
-void OpenDonatePage() { OpenWebPage(HelpSite + QStringLiteral("/donate.html")); }
-void OpenFullBrandPage() { OpenWebPage(HelpSite + QStringLiteral("/fully-branded.html")); }
-void OpenCoBrandPage() { OpenWebPage(HelpSite + QStringLiteral("/co-brand.html")); }
-void OpenDownloadPage() { OpenWebPage(ProductSite + QStringLiteral("/download-zk-free-lumenfold.html")); }
-void OpenSoftwaresPage() { OpenWebPage(MainSite + QStringLiteral("/orriselsoftwares")); }
+void OpenOnlineHelp()
+{
+    OpenWebPage(ProductSite + QStringLiteral("/zk-free-lumenfold-help.html"));
+}
+void OpenHomePage()
+{
+    OpenWebPage(MainSite);
+}
+void OpenDonatePage()
+{
+    OpenWebPage(HelpSite + QStringLiteral("/donate.html"));
+}
+void OpenFullBrandPage()
+{
+    OpenWebPage(HelpSite + QStringLiteral("/fully-branded.html"));
+}
+void OpenCoBrandPage()
+{
+    OpenWebPage(HelpSite + QStringLiteral("/co-brand.html"));
+}
+void OpenDownloadPage()
+{
+    OpenWebPage(ProductSite + QStringLiteral("/download-zk-free-lumenfold.html"));
+}
+void OpenSoftwaresPage()
+{
+    OpenWebPage(MainSite + QStringLiteral("/orriselsoftwares"));
+}
 
 } // namespace modHelp

@@ -2,7 +2,8 @@
 // Web pages, the update reminder and shutdown.
 #include "shell/Sites.h"
 
-namespace modHelp {
+namespace modHelp
+{
 
 // Hands an address to the default browser; never waits and never reports a failure.
 void OpenWebPage(const QString& address);

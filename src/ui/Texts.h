@@ -3,7 +3,8 @@
 #include <QString>
 #include <array>
 
-namespace Texts {
+namespace Texts
+{
 
 // Forum link of the question and reading windows: two lines at 331 px in bold 8.25 pt.
 QString ForumInvitation();

@@ -1,0 +1,54 @@
+#include "shell/Startup.h"
+
+#include "reading/modLumenfold.h"
+#include "shell/Platform.h"
+#include "shell/Settings.h"
+#include "shell/Shutdown.h"
+#include "shell/Steps.h"
+#include "shell/UpdateReminder.h"
+#include "ui/frmMain.h"
+
+#include <cmath>
+
+namespace Startup
+{
+
+short intCoBrandRandomNumber = 0;
+
+void StartApplication()
+{
+    if (Platform::PreviousInstance()) {
+        Step([] {
+            Platform::MsgBox(QStringLiteral("Application is already running"),
+                             Platform::MsgIcon::Information);
+        });
+        modHelp::UnloadAllAndEnd();
+        return;
+    }
+    Step(modLumenfold::SeedFromClock);
+    Step(modHelp::CheckUpdateReminder);
+    Step([] { form<frmMain>().Show(); });
+    Step(CoBrand_Randomize);
+}
+
+void CoBrand_Randomize()
+{
+    // Nearest integer, a tie going to the even one (the default rounding mode).
+    intCoBrandRandomNumber = static_cast<short>(std::nearbyint(6.0f * modLumenfold::NextRandom() + 1.0f));
+    switch (intCoBrandRandomNumber) {
+    case 2:
+    case 4:
+    case 6:
+        form<frmMain>().lblFullBrand->raise();
+        break;
+    case 1:
+    case 3:
+    case 5:
+        form<frmMain>().lblCobrand->raise();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Startup

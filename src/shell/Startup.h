@@ -1,0 +1,13 @@
+#pragma once
+// The start of the program: one copy only, the random sequence, the update reminder, the question window.
+
+namespace Startup
+{
+
+// The offer drawn at start-up: 1, 3, 5 co-branding in front; 2, 4, 6 full branding; 7 as loaded.
+extern short intCoBrandRandomNumber;
+
+void StartApplication();
+void CoBrand_Randomize();
+
+} // namespace Startup

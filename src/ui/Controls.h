@@ -1,0 +1,50 @@
+#pragma once
+// The few control kinds the windows need beyond Qt's own: a clickable link label, a picture box that
+// sizes itself to its picture, and a frame with an optional caption in its top border.
+#include <QFrame>
+#include <QLabel>
+
+enum class HandCursor { Colour, Monochrome };
+QCursor LinkCursor(HandCursor kind);
+
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    // The link look: cyan, "Verdana" 8.25 pt bold underlined, a pointing hand over it.
+    LinkLabel(const char* name, QWidget* parent, HandCursor cursor = HandCursor::Colour);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class PictureBox : public QLabel
+{
+    Q_OBJECT
+public:
+    PictureBox(const char* name, QWidget* parent, bool bordered);
+    // Takes the picture's size plus its border, keeping the top-left corner.
+    void SetPicture(const QPixmap& picture);
+};
+
+class FrameBox : public QFrame
+{
+    Q_OBJECT
+public:
+    enum class Edge { Standard, Flat };
+    FrameBox(const char* name, QWidget* parent, Edge edge, const QString& caption = QString());
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Edge edge_;
+    QString caption_;
+};
+
+// A plain label named and parented in one go.
+QLabel* MakeLabel(const char* name, QWidget* parent, const QString& caption,
+                  Qt::Alignment align = Qt::AlignLeft);

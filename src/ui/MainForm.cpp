@@ -1,0 +1,87 @@
+#include "ui/MainForm.h"
+
+#include "shell/Platform.h"
+#include "shell/Steps.h"
+#include "shell/modHelp.h"
+#include "ui/Look.h"
+#include "ui/frmAbout.h"
+
+#include <QMenuBar>
+
+MainForm::MainForm(int clientWidth, int clientHeight, Qt::WindowFlags extraButtons,
+                   const char* firstHelpSeparator, const char* secondHelpSeparator)
+    : Form(clientWidth, clientHeight, extraButtons)
+{
+    setWindowTitle(QStringLiteral("ZK Lumenfold v1.0"));
+    setFont(Look::Verdana(8.25));
+    QPalette black = Client()->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Client()->setPalette(black);
+    Client()->setAutoFillBackground(true);
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = AddEntry(mnuHelp, "mnuOnline", QStringLiteral("&Online Help"));
+    mnuVisit = AddEntry(mnuHelp, "mnuVisit", QStringLiteral("&Visit Us Online"));
+    AddSeparator(mnuHelp, firstHelpSeparator);
+    mnuUpdate = AddEntry(mnuHelp, "mnuUpdate", QStringLiteral("Check for Software &Update"));
+    AddSeparator(mnuHelp, secondHelpSeparator);
+    mnuAbout = AddEntry(mnuHelp, "mnuAbout", QStringLiteral("&About Software"));
+    mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
+    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+    mnuMakeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
+    mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    mnuMakeMoney->setEnabled(false); // created unavailable and never made available
+
+    connect(mnuOnline, &QAction::triggered, this, &MainForm::mnuOnline_Click);
+    connect(mnuVisit, &QAction::triggered, this, &MainForm::mnuVisit_Click);
+    connect(mnuUpdate, &QAction::triggered, this, &MainForm::mnuUpdate_Click);
+    connect(mnuAbout, &QAction::triggered, this, &MainForm::mnuAbout_Click);
+    connect(mnuDonate, &QAction::triggered, this, &MainForm::mnuDonate_Click);
+    connect(mnuMakeMoney, &QAction::triggered, this, &MainForm::mnuMakeMoney_Click);
+}
+
+QAction* MainForm::AddSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QString::fromLatin1(name));
+    return separator;
+}
+
+QAction* MainForm::AddEntry(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* entry = menu->addAction(caption);
+    entry->setObjectName(QString::fromLatin1(name));
+    return entry;
+}
+
+void MainForm::mnuOnline_Click()
+{
+    Step(modHelp::OpenOnlineHelp);
+}
+void MainForm::mnuVisit_Click()
+{
+    Step(modHelp::OpenHomePage);
+}
+void MainForm::Label14_Click()
+{
+    Step(modHelp::OpenHomePage);
+}
+void MainForm::mnuUpdate_Click()
+{
+    Step(modHelp::OpenDownloadPage);
+}
+void MainForm::mnuAbout_Click()
+{
+    Step([] { form<frmAbout>().ShowModal(); });
+}
+void MainForm::mnuDonate_Click()
+{
+    Step(modHelp::OpenDonatePage);
+}
+void MainForm::mnuMakeMoney_Click()
+{
+    Step(modHelp::OpenFullBrandPage);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What the question window and the reading window share: a black client area under a menu bar whose
+// Help, Donate and Make Money Online entries open the maker's pages and the About window.
+#include "ui/Form.h"
+
+#include <QAction>
+#include <QMenu>
+
+class MainForm : public Form
+{
+    Q_OBJECT
+public:
+    QMenu* mnuFile;
+    QMenu* mnuHelp;
+    QAction* mnuOnline;
+    QAction* mnuVisit;
+    QAction* mnuUpdate;
+    QAction* mnuAbout;
+    QAction* mnuDonate;
+    QAction* mnuMakeMoney;
+
+protected:
+    // helpSeparators: the names of the two separators of the Help menu.
+    MainForm(int clientWidth, int clientHeight, Qt::WindowFlags extraButtons, const char* firstHelpSeparator,
+             const char* secondHelpSeparator);
+
+    static QAction* AddSeparator(QMenu* menu, const char* name);
+    static QAction* AddEntry(QMenu* menu, const char* name, const QString& caption);
+
+    void mnuOnline_Click();
+    void mnuVisit_Click();
+    void Label14_Click();
+    void mnuUpdate_Click();
+    void mnuAbout_Click();
+    void mnuDonate_Click();
+    void mnuMakeMoney_Click();
+};

@@ -1,0 +1,91 @@
+#include "ui/frmAbout.h"
+
+#include "assets/ImageList.h"
+#include "shell/Steps.h"
+#include "shell/modHelp.h"
+#include "ui/Look.h"
+#include "ui/Texts.h"
+
+#include <QShortcut>
+
+using Look::Family;
+
+frmAbout::frmAbout() : Form(472, 267)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("ZK Lumenfold v1.0"));
+    setFont(Look::Verdana(8.25));
+    QWidget* w = Client();
+    QPalette black = w->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    w->setPalette(black);
+    w->setAutoFillBackground(true);
+
+    picIcon = new PictureBox("picIcon", w, false);
+    picIcon->SetPicture(Assets::AppIcon());
+    picIcon->setFocusPolicy(Qt::StrongFocus);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), w);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    Line1 = new QFrame(w);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    lblHomePage = new LinkLabel("lblHomePage", w);
+    lblHomePage->setText(Texts::HomePageInvitation());
+    Label3 =
+        MakeLabel("Label3", w,
+                  QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                                 "online. Get this software fully branded for your website."));
+    lblCobrand = new LinkLabel("lblCobrand", w);
+    lblCobrand->setText(QStringLiteral("Click here for more details"));
+    Label2 = MakeLabel("Label2", w, QStringLiteral("ZK Lumenfold v1.0"));
+    Label1 =
+        MakeLabel("Label1", w,
+                  QStringLiteral("ZK Lumenfold is a divination software that displays a tarot card with its "
+                                 "associated crystal. This reading can help you find a solution to your "
+                                 "problem by acting as a guideline. ") +
+                      Texts::RightsSentence());
+
+    const QColor lightBlue(80, 174, 237);
+    Look::Apply(
+        w, {
+               {"picIcon", 8, 8, 32, 32},
+               {"cmdOK", 383, 240, 84, 23, Family::Verdana, 8.25, true, false, {}, QColor(192, 192, 192)},
+               {"Line1", 0, 224, 472, 2, Family::Inherit, 0, false, false, {}, lightBlue},
+               {"lblHomePage", 152, 128, 310, 13},
+               {"Label3", 8, 160, 459, 29, Family::Verdana, 8.25, true, false, lightBlue},
+               {"lblCobrand", 288, 200, 174, 13},
+               {"Label2", 56, 16, 156, 16, Family::Verdana, 9.75, true, false, Look::LinkText},
+               {"Label1", 16, 64, 443, 49, Family::Inherit, 0, false, false, lightBlue},
+           });
+    // Auto-size labels take exactly the size of their text on one line.
+    for (QLabel* label : {static_cast<QLabel*>(lblHomePage), static_cast<QLabel*>(lblCobrand), Label2}) {
+        label->setWordWrap(false);
+        label->adjustSize();
+    }
+
+    setTabOrder(cmdOK, picIcon);
+    cmdOK->setFocus();
+    // OK is both the default and the cancel button: Enter and Esc press it wherever the focus is.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &frmAbout::cmdOK_Click);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+    connect(lblCobrand, &LinkLabel::clicked, this, &frmAbout::lblCobrand_Click);
+}
+
+void frmAbout::cmdOK_Click()
+{
+    Unload();
+}
+
+void frmAbout::lblHomePage_Click()
+{
+    Step(modHelp::OpenHomePage);
+}
+
+void frmAbout::lblCobrand_Click()
+{
+    Step(modHelp::OpenFullBrandPage);
+}

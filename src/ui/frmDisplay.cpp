@@ -1,0 +1,138 @@
+#include "ui/frmDisplay.h"
+
+#include "reading/modLumenfold.h"
+#include "shell/Steps.h"
+#include "shell/modHelp.h"
+#include "ui/Look.h"
+#include "ui/Texts.h"
+#include "ui/frmFarewell.h"
+#include "ui/frmMain.h"
+
+using Look::Family;
+
+namespace
+{
+
+const QColor White(255, 255, 255);
+const QColor ButtonTextColour(0, 0, 0); // the system's button-text colour
+
+QPushButton* MakeButton(const char* name, QWidget* parent, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(true); // Enter presses the focused button, Space too
+    return button;
+}
+
+} // namespace
+
+frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnuSep2", "mnuSep3")
+{
+    setObjectName(QStringLiteral("frmDisplay"));
+    QWidget* w = Client();
+    Frame2 = new FrameBox("Frame2", w, FrameBox::Edge::Standard);
+    picTC = new PictureBox("picTC", Frame2, true);
+    lblMoreAboutTarotCard = MakeLabel("lblMoreAboutTarotCard", Frame2, QString());
+    Label3 = MakeLabel("Label3", Frame2, QStringLiteral("More About the Tarot Card"));
+    lblTarotCard = MakeLabel("lblTarotCard", Frame2, QString());
+    Label1 = MakeLabel("Label1", Frame2, QStringLiteral("Tarot Card"));
+    Frame1 = new FrameBox("Frame1", w, FrameBox::Edge::Standard);
+    picGems = new PictureBox("picGems", Frame1, true);
+    Label7 = MakeLabel("Label7", Frame1, QStringLiteral("Associated Crystal"));
+    lblGems = MakeLabel("lblGems", Frame1, QString());
+    Label5 = MakeLabel("Label5", Frame1, QStringLiteral("More About the Crystal"));
+    lblMoreAboutgems = MakeLabel("lblMoreAboutgems", Frame1, QString());
+    Frame5 = new FrameBox("Frame5", w, FrameBox::Edge::Flat);
+    cmdExit = MakeButton("cmdExit", Frame5, QStringLiteral("&Exit"));
+    cmdBack = MakeButton("cmdBack", Frame5, QStringLiteral("&Back"));
+    lblCobrand = new LinkLabel("lblCobrand", Frame5, HandCursor::Monochrome);
+    lblCobrand->setText(Look::LabelCaption(QStringLiteral(
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
+        "site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
+        "co-branding.")));
+    Label2 = MakeLabel("Label2", w, QStringLiteral("ZK Lumenfold"), Qt::AlignHCenter);
+    Label14 = new LinkLabel("Label14", w);
+    Label14->setText(Texts::ForumInvitation());
+    Label14->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    const QColor teal = Look::Banner;
+    Look::Apply(w, {
+                       {"Frame2", 8, 64, 377, 281, Family::Inherit, 0, false, false, {}, teal},
+                       {"picTC", 224, 16, 144, 252},
+                       {"lblMoreAboutTarotCard", 8, 72, 209, 201, Family::Inherit, 0, false, false, White},
+                       {"Label3", 8, 56, 174, 14, Family::Verdana, 9, true, false, ButtonTextColour},
+                       {"lblTarotCard", 96, 24, 73, 17, Family::Verdana, 9, true, false, White},
+                       {"Label1", 8, 24, 73, 17, Family::Verdana, 9, true, false, ButtonTextColour},
+                       {"Frame1", 392, 64, 377, 281, Family::Inherit, 0, false, false, {}, teal},
+                       {"picGems", 232, 64, 136, 136},
+                       {"Label7", 8, 24, 122, 14, Family::Verdana, 9, true, false, ButtonTextColour},
+                       {"lblGems", 144, 24, 73, 17, Family::Verdana, 9, true, false, White},
+                       {"Label5", 8, 56, 151, 14, Family::Verdana, 9, true, false, ButtonTextColour},
+                       {"lblMoreAboutgems", 8, 72, 217, 209, Family::Inherit, 0, false, false, White},
+                       {"Frame5", 0, 344, 777, 51, Family::Inherit, 0, false, false, {}, Qt::black},
+                       {"cmdExit", 608, 16, 81, 25, Family::Verdana, 8.25, true, false, {}, Look::ButtonFace},
+                       {"cmdBack", 696, 16, 73, 25, Family::Verdana, 8.25, true, false, {}, Look::ButtonFace},
+                       {"lblCobrand", 8, 12, 593, 33, Family::Inherit, 0, false, false, {}, Qt::black},
+                       {"Label2", 2, 32, 773, 25, Family::Verdana, 15.75, true, false, White, teal},
+                       {"Label14", 232, 0, 331, 26},
+                   });
+    // Auto-size labels take the size of their text; the forum link grows in height only.
+    for (QLabel* label : {Label3, Label7, Label5}) {
+        label->setWordWrap(false);
+        label->adjustSize();
+    }
+    Label14->setFixedHeight(Label14->heightForWidth(Label14->width()));
+
+    mnuBack = AddEntry(mnuFile, "mnuBack", QStringLiteral("&Back"));
+    AddSeparator(mnuFile, "mnuSep1");
+    mnuExit = AddEntry(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+
+    picGems->setFocusPolicy(Qt::StrongFocus);
+    picTC->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(cmdBack, cmdExit);
+    setTabOrder(cmdExit, picGems);
+    setTabOrder(picGems, picTC);
+    cmdBack->setFocus();
+
+    connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
+    connect(mnuBack, &QAction::triggered, this, &frmDisplay::mnuBack_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmDisplay::mnuExit_Click);
+    connect(lblCobrand, &LinkLabel::clicked, this, &frmDisplay::lblCobrand_Click);
+    connect(Label14, &LinkLabel::clicked, this, &frmDisplay::Label14_Click);
+}
+
+void frmDisplay::ShowReading(int i)
+{
+    using namespace modLumenfold;
+    // Each field stands alone: one that cannot be written keeps what it showed.
+    Step([i] { form<frmDisplay>().picTC->SetPicture(form<frmMain>().IMGCard.ListImages(i)); });
+    Step([i] { form<frmDisplay>().lblTarotCard->setText(CardNames[i]); });
+    Step([i] { form<frmDisplay>().lblMoreAboutTarotCard->setText(CardMeanings[i]); });
+    Step([i] { form<frmDisplay>().picGems->SetPicture(form<frmMain>().IMGGems.ListImages(i)); });
+    Step([i] { form<frmDisplay>().lblGems->setText(CrystalNames[i]); });
+    Step([i] { form<frmDisplay>().lblMoreAboutgems->setText(CrystalDescriptions[i]); });
+    Step([] { form<frmDisplay>().Show(); });
+}
+
+void frmDisplay::cmdBack_Click()
+{
+    Step([] { form<frmMain>().Show(); });
+    Step([this] { Unload(); });
+    Step([] { form<frmFarewell>().Hide(); });
+}
+
+void frmDisplay::cmdExit_Click()
+{
+    Unload();
+}
+
+void frmDisplay::lblCobrand_Click()
+{
+    Step(modHelp::OpenCoBrandPage);
+}
+
+void frmDisplay::Form_Unload()
+{
+    Step([] { form<frmFarewell>().Show(); });
+}

@@ -1,0 +1,261 @@
+#include "ui/frmFarewell.h"
+
+#include "assets/ImageList.h"
+#include "reading/modLumenfold.h"
+#include "shell/Platform.h"
+#include "shell/Shutdown.h"
+#include "shell/Steps.h"
+#include "shell/modHelp.h"
+#include "shell/modTellAFriend.h"
+#include "ui/KeyCodes.h"
+#include "ui/Look.h"
+#include "ui/Texts.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <cmath>
+
+using Look::Family;
+using modTellAFriend::TrimSpaces;
+
+namespace
+{
+
+QLineEdit* MakeBox(const char* name, QWidget* parent, const char* placeholder)
+{
+    auto* box = new QLineEdit(QString::fromLatin1(placeholder), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setProperty("placeholder", QString::fromLatin1(placeholder));
+    return box;
+}
+
+void StopMessage(const QString& text)
+{
+    Platform::MsgBox(text, Platform::MsgIcon::Stop);
+}
+
+} // namespace
+
+frmFarewell::frmFarewell() : Form(741, 315)
+{
+    setObjectName(QStringLiteral("frmFarewell"));
+    setWindowTitle(QStringLiteral("ZK Lumenfold v1.0"));
+    setFont(Look::MsSansSerif(8.25));
+    QWidget* w = Client();
+    QPalette white = w->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    w->setPalette(white);
+    w->setAutoFillBackground(true);
+
+    Picture1 = new PictureBox("Picture1", w, false);
+    Picture1->setPixmap(Assets::AppIcon());
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Label1 = MakeLabel("Label1", w, QStringLiteral("ZK Lumenfold v1.0"));
+    Label2 = MakeLabel("Label2", w, QString());
+    Check1 = new QCheckBox(Texts::VisitForumInvitation(), w);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setCursor(LinkCursor(HandCursor::Colour));
+    cmdClose = new QPushButton(QStringLiteral("E&xit"), w);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(true);
+    Frame2 = new FrameBox("Frame2", w, FrameBox::Edge::Standard, QStringLiteral("Refer A Friend"));
+    txtName = MakeBox("txtName", Frame2, "Your Name");
+    txtEmail = MakeBox("txtEmail", Frame2, "Your Email Address");
+    txtFriendName = MakeBox("txtFriendName", Frame2, "Friend's Name");
+    txtFriendEmail = MakeBox("txtFriendEmail", Frame2, "Friend's Email Address");
+    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdSubmit->setAutoDefault(true);
+    // Lies below the frame's lower edge: never seen, yet reachable with Tab.
+    txtMessage = new QPlainTextEdit(QStringLiteral("Your Message\r\n"), Frame2);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setProperty("placeholder", QStringLiteral("Your Message"));
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+    Frame6 =
+        new FrameBox("Frame6", w, FrameBox::Edge::Standard, QStringLiteral("Download Orrisel Softwares"));
+    Label3 = MakeLabel("Label3", Frame6, Texts::PromotionText());
+    lblGoToHome = new LinkLabel("lblGoToHome", Frame6);
+    lblGoToHome->setText(QStringLiteral("Click Here To Visit Orrisel Softwares"));
+
+    const QColor navy = Look::Navy;
+    const QColor whiteText(255, 255, 255);
+    Look::Apply(
+        w,
+        {
+            {"Picture1", 24, 8, 36, 36},
+            {"Label1", 72, 16, 227, 29, Family::MsSansSerif, 18},
+            {"Label2", 8, 56, 465, 73, Family::Verdana, 9.75, true},
+            {"Check1", 2, 136, 479, 37, Family::Verdana, 14.25, false, false, QColor(0, 0, 192)},
+            {"cmdClose", 400, 184, 83, 25},
+            {"Frame2", 8, 216, 471, 97, Family::Verdana, 9.75, true, false, whiteText, navy},
+            {"Frame6", 488, 8, 249, 305, Family::Verdana, 9.75, true, false, whiteText, navy},
+            {"txtName", 6, 24, 225, 19, Family::MsSansSerif, 8.25, false, false, Qt::black, Qt::white},
+            {"txtEmail", 240, 24, 225, 19, Family::MsSansSerif, 8.25, false, false, Qt::black, Qt::white},
+            {"txtFriendName", 6, 48, 225, 19, Family::MsSansSerif, 8.25, false, false, Qt::black, Qt::white},
+            {"txtFriendEmail", 240, 48, 225, 19, Family::MsSansSerif, 8.25, false, false, Qt::black,
+             Qt::white},
+            {"cmdSubmit", 128, 72, 225, 19, Family::Verdana, 8.25, true, false, Qt::black,
+             QColor(224, 224, 224)},
+            {"txtMessage", 320, 240, 121, 33, Family::MsSansSerif, 8.25, false, false, Qt::black, Qt::white},
+            {"Label3", 8, 24, 233, 257, Family::Verdana, 9, false, false, whiteText},
+            {"lblGoToHome", 5, 283, 239, 14, Family::Verdana, 9, true, true, QColor(255, 255, 0)},
+        });
+    // Labels sized to their text.
+    for (QLabel* label : {Label1, static_cast<QLabel*>(lblGoToHome)}) {
+        label->setWordWrap(false);
+        label->adjustSize();
+    }
+    // Flat text boxes: a single dark line, no bevel.
+    for (QWidget* box : std::initializer_list<QWidget*>{txtName, txtEmail, txtFriendName, txtFriendEmail}) {
+        static_cast<QLineEdit*>(box)->setFrame(false);
+        box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; "
+                                          "padding: 0 1px; }"));
+    }
+
+    setTabOrder(cmdClose, Check1);
+    setTabOrder(Check1, Picture1);
+    setTabOrder(Picture1, txtName);
+    setTabOrder(txtName, cmdSubmit);
+    setTabOrder(cmdSubmit, txtEmail);
+    setTabOrder(txtEmail, txtFriendEmail);
+    setTabOrder(txtFriendEmail, txtFriendName);
+    setTabOrder(txtFriendName, txtMessage);
+    cmdClose->setFocus();
+
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{txtName, txtEmail, txtMessage, txtFriendName, txtFriendEmail})
+        box->installEventFilter(this);
+
+    connect(cmdClose, &QPushButton::clicked, this, &frmFarewell::cmdClose_Click);
+    connect(Check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
+    connect(lblGoToHome, &LinkLabel::clicked, this, &frmFarewell::lblGoToHome_Click);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
+}
+
+void frmFarewell::Form_Load()
+{
+    Step(modLumenfold::SeedFromClock);
+    Step([this] {
+        const int k = static_cast<int>(std::floor(modLumenfold::NextRandom() * 4.0f));
+        Label2->setText(Texts::SupportMessages().at(static_cast<std::size_t>(k)));
+    });
+    // Above all other windows from now on, and shown without taking the focus from anyone.
+    Step([this] {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        Show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    });
+}
+
+void frmFarewell::Form_Unload()
+{
+    modHelp::UnloadAllAndEnd();
+}
+
+void frmFarewell::cmdClose_Click()
+{
+    modHelp::UnloadAllAndEnd();
+}
+
+void frmFarewell::Check1_Click()
+{
+    if (!Check1->isChecked())
+        return;
+    Check1->setChecked(false);
+    Step(modHelp::OpenHomePage);
+}
+
+void frmFarewell::lblGoToHome_Click()
+{
+    Step(modHelp::OpenSoftwaresPage);
+}
+
+void frmFarewell::cmdSubmit_Click()
+{
+    using namespace modTellAFriend;
+    strYourName = TrimSpaces(txtName->text());
+    strYourEmail = TrimSpaces(txtEmail->text());
+    strMessage = TrimSpaces(txtMessage->toPlainText());
+    strFriendName = TrimSpaces(txtFriendName->text());
+    strFriendEmail = TrimSpaces(txtFriendEmail->text());
+    if (strFriendEmail == strYourEmail) {
+        StopMessage(QStringLiteral("Please Enter Distinct Email Addresses"));
+        return;
+    }
+    const QLatin1Char at('@'), dot('.');
+    if (!strYourEmail.contains(at) || !strFriendEmail.contains(at)) {
+        StopMessage(QStringLiteral("Please Enter Proper Email Address"));
+        return;
+    }
+    if (!strYourEmail.contains(dot) || !strFriendEmail.contains(dot)) {
+        StopMessage(QStringLiteral("Please Enter Proper Email Address"));
+        return;
+    }
+    SubmitReferral();
+}
+
+QString frmFarewell::PlaceholderOf(QWidget* box)
+{
+    return box->property("placeholder").toString();
+}
+
+QString frmFarewell::TextOf(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    return static_cast<QPlainTextEdit*>(box)->toPlainText();
+}
+
+void frmFarewell::SetTextOf(QWidget* box, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else
+        static_cast<QPlainTextEdit*>(box)->setPlainText(text);
+}
+
+void frmFarewell::GotFocus(QWidget* box)
+{
+    if (TrimSpaces(TextOf(box)) == PlaceholderOf(box))
+        SetTextOf(box, QString());
+}
+
+void frmFarewell::LostFocus(QWidget* box)
+{
+    if (TrimSpaces(TextOf(box)).isEmpty())
+        SetTextOf(box, PlaceholderOf(box));
+}
+
+bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // Switching windows (a message box, another program) is not a move between the boxes.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        if (event->type() == QEvent::FocusIn)
+            GotFocus(box);
+        else
+            LostFocus(box);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (box == txtEmail || box == txtFriendEmail) {
+            const KeyCodes::Typed typed = KeyCodes::FromKeyEvent(*static_cast<QKeyEvent*>(event));
+            if (typed.kind == KeyCodes::Kind::Character && typed.code == KeyCodes::Space) {
+                StopMessage(QStringLiteral("Email Address Cannot Contain Space"));
+                box->setFocus();
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return Form::eventFilter(watched, event);
+}

@@ -1,0 +1,205 @@
+#include "ui/frmMain.h"
+
+#include "reading/modLumenfold.h"
+#include "shell/Platform.h"
+#include "shell/Steps.h"
+#include "shell/modHelp.h"
+#include "ui/KeyCodes.h"
+#include "ui/Look.h"
+#include "ui/Texts.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmFarewell.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+using Look::Family;
+
+namespace
+{
+
+const QString CobrandCaption =
+    QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+                   "your site's name &&  "
+                   "link here. See \"Help\" for details.    Click Here for more info on co-branding.");
+const QString FullBrandCaption = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+    "software fully branded for your website. Click here for more details.");
+
+} // namespace
+
+frmMain::frmMain()
+    : MainForm(547, 298, {}, "mnuSep1", "mnuSep2"), IMGGems(Assets::MakeCrystalSet()),
+      IMGCard(Assets::MakeCardSet())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    QWidget* w = Client();
+    fraFullBrand = new FrameBox("fraFullBrand", w, FrameBox::Edge::Standard);
+    lblFullBrand = new LinkLabel("lblFullBrand", fraFullBrand);
+    lblFullBrand->setText(Look::LabelCaption(FullBrandCaption));
+    lblFullBrand->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblCobrand = new LinkLabel("lblCobrand", fraFullBrand, HandCursor::Monochrome);
+    lblCobrand->setText(Look::LabelCaption(CobrandCaption));
+    lblCobrand->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Frame1 = new FrameBox("Frame1", w, FrameBox::Edge::Flat, QStringLiteral("Enter Your Question"));
+    txtName = new QPlainTextEdit(Frame1);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setFrameShape(QFrame::Box);
+    txtName->setFrameShadow(QFrame::Plain);
+    txtName->setLineWidth(1);
+    txtName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtName->setTabChangesFocus(true);
+    cmdCalculate = new QPushButton(QStringLiteral("Get My &Lumenfold Reading"), w);
+    cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
+    cmdCalculate->setAutoDefault(true); // Enter presses it when it has the focus
+    Label2 =
+        MakeLabel("Label2", w,
+                  QStringLiteral("Take a deep breath and think calmly about the problem on hand. Let the "
+                                 "Lumenfold help you find a solution."),
+                  Qt::AlignHCenter);
+    Label14 = new LinkLabel("Label14", w);
+    Label14->setText(Texts::ForumInvitation());
+    Label14->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    const QColor white(255, 255, 255);
+    Look::Apply(
+        w, {
+               {"fraFullBrand", 2, 240, 543, 57, Family::Inherit, 0, false, false, {}, Qt::black},
+               {"lblFullBrand", 8, 11, 527, 41, Family::Inherit, 0, false, false, {}, Qt::black},
+               {"lblCobrand", 8, 11, 527, 41, Family::Inherit, 0, false, false, {}, Qt::black},
+               {"Frame1", 104, 112, 321, 81, Family::Verdana, 9, true, false, Look::Banner,
+                QColor(224, 224, 224)},
+               {"txtName", 16, 24, 292, 43, Family::Verdana, 8.25, false, false, white, Look::Banner},
+               {"cmdCalculate", 104, 208, 321, 25, Family::Verdana, 8.25, true, false, {}, Look::ButtonFace},
+               {"Label2", 8, 48, 533, 33, Family::Verdana, 9.75, true, false, white, Look::Banner},
+               {"Label14", 108, 0, 331, 26},
+           });
+    Label14->setFixedHeight(Label14->heightForWidth(Label14->width()));
+    // The box's border line stays black whatever its text colour.
+    QPalette boxPalette = txtName->palette();
+    boxPalette.setColor(QPalette::WindowText, Qt::black);
+    txtName->setPalette(boxPalette);
+
+    mnuMayan = AddEntry(mnuFile, "mnuMayan", QStringLiteral("Get My &Lumenfold Reading"));
+    AddSeparator(mnuFile, "mnuSep3");
+    mnuExit = AddEntry(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+
+    setTabOrder(txtName, cmdCalculate);
+    txtName->setFocus();
+    txtName->installEventFilter(this);
+
+    connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
+    connect(mnuMayan, &QAction::triggered, this, &frmMain::mnuMayan_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(lblFullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
+    connect(lblCobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
+    connect(Label14, &LinkLabel::clicked, this, &frmMain::Label14_Click);
+}
+
+bool frmMain::CheckQuestion()
+{
+    if (!txtName->toPlainText().isEmpty())
+        return true;
+    Platform::MsgBox(QStringLiteral("Please Enter  Your Question !"), Platform::MsgIcon::Information);
+    txtName->setFocus();
+    return false;
+}
+
+void frmMain::cmdCalculate_Click()
+{
+    if (!CheckQuestion())
+        return;
+    int index = 0;
+    Step([&index] { index = modLumenfold::DrawReading(); });
+    Step([index] { frmDisplay::ShowReading(index); });
+    Step([this] { Hide(); });
+    // The first reading loads the farewell window here, hidden.
+    Step([] { form<frmFarewell>().Hide(); });
+}
+
+void frmMain::mnuExit_Click()
+{
+    Unload();
+}
+
+void frmMain::txtName_KeyPress(int& KeyAscii)
+{
+    if ((KeyAscii >= 'A' && KeyAscii <= 'Z') || (KeyAscii >= 'a' && KeyAscii <= 'z')) {
+        if (KeyAscii >= 'a')
+            KeyAscii -= 32;
+        return;
+    }
+    if (KeyAscii == KeyCodes::Backspace || KeyAscii == KeyCodes::Enter || KeyAscii == KeyCodes::Space)
+        return;
+    Platform::MsgBox(QStringLiteral("Please Enter only Letters"), Platform::MsgIcon::Information);
+    KeyAscii = 0;
+    txtName->setFocus();
+}
+
+QString frmMain::FilterTyped(const QString& typed)
+{
+    QString passed;
+    for (QChar c : typed) {
+        int code = KeyCodes::FromChar(c);
+        txtName_KeyPress(code);
+        if (code != 0)
+            passed += QChar(code);
+    }
+    return passed;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != txtName || forwarding_)
+        return MainForm::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const KeyCodes::Typed typed = KeyCodes::FromKeyEvent(*key);
+        if (typed.kind == KeyCodes::Kind::None)
+            return false;
+        if (typed.kind == KeyCodes::Kind::Menu)
+            return true; // never typed into the box
+        int code = typed.code;
+        txtName_KeyPress(code);
+        if (code == 0)
+            return true;
+        if (code == KeyCodes::Backspace || code == KeyCodes::Enter) {
+            // A real Backspace or Enter does its usual work; Ctrl+H and Ctrl+M type nothing here.
+            if (key->modifiers() & Qt::ControlModifier)
+                return true;
+            return false;
+        }
+        txtName->insertPlainText(QString(QChar(code)));
+        return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        if (im->commitString().isEmpty())
+            return false;
+        QInputMethodEvent filtered(im->preeditString(), im->attributes());
+        filtered.setCommitString(FilterTyped(im->commitString()), im->replacementStart(),
+                                 im->replacementLength());
+        forwarding_ = true;
+        QCoreApplication::sendEvent(txtName, &filtered);
+        forwarding_ = false;
+        return true;
+    }
+    return MainForm::eventFilter(watched, event);
+}
+
+void frmMain::lblFullBrand_Click()
+{
+    Step(modHelp::OpenFullBrandPage);
+}
+
+void frmMain::lblCobrand_Click()
+{
+    Step(modHelp::OpenCoBrandPage);
+}
+
+void frmMain::Form_Unload()
+{
+    Step([] { form<frmFarewell>().Show(); });
+}

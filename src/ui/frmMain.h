@@ -1,0 +1,48 @@
+#pragma once
+// The question window: the user types a question (letters only, in capitals) and asks for a reading.
+#include "assets/ImageList.h"
+#include "ui/Controls.h"
+#include "ui/MainForm.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+class frmMain : public MainForm
+{
+    Q_OBJECT
+public:
+    frmMain();
+
+    // The picture sets of the readings, loaded with this window and never shown.
+    ImageList IMGGems;
+    ImageList IMGCard;
+
+    FrameBox* fraFullBrand;
+    LinkLabel* lblFullBrand;
+    LinkLabel* lblCobrand;
+    FrameBox* Frame1;
+    QPlainTextEdit* txtName;
+    QPushButton* cmdCalculate;
+    QLabel* Label2;
+    LinkLabel* Label14;
+    QAction* mnuMayan;
+    QAction* mnuExit;
+
+    void cmdCalculate_Click();
+    void mnuMayan_Click() { cmdCalculate_Click(); }
+    void mnuExit_Click();
+    // KeyAscii: the typed character's single-byte code; set to 0 to drop the key.
+    void txtName_KeyPress(int& KeyAscii);
+    void lblFullBrand_Click();
+    void lblCobrand_Click();
+
+protected:
+    void Form_Unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool CheckQuestion();
+    // Runs the key filter over typed or committed text; returns what the box may receive.
+    QString FilterTyped(const QString& typed);
+    bool forwarding_ = false;
+};

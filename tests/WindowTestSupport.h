@@ -1,0 +1,69 @@
+#pragma once
+// Stands in for the desktop in window tests: records message boxes, opened addresses and process ends,
+// answers questions from a queue, and unloads every window between tests.
+#include "shell/Platform.h"
+#include "ui/Form.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <deque>
+
+struct Message {
+    QString text;
+    Platform::MsgIcon icon;
+    Platform::MsgButtons buttons;
+};
+
+class Desktop
+{
+public:
+    Desktop()
+    {
+        auto& hooks = Platform::CurrentHooks();
+        hooks.msgBox = [this](const QString& text, Platform::MsgIcon icon, Platform::MsgButtons buttons) {
+            messages.push_back({text, icon, buttons});
+            if (onMessage)
+                onMessage();
+            if (answers.empty())
+                return buttons == Platform::MsgButtons::YesNo ? Platform::MsgAnswer::No
+                                                              : Platform::MsgAnswer::OK;
+            const Platform::MsgAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+        hooks.openUrl = [this](const QString& address) { urls << address; };
+        hooks.today = [this] { return today; };
+        hooks.endProcess = [this] { ++ends; };
+        hooks.previousInstance = [this] { return anotherCopyRuns; };
+    }
+    ~Desktop()
+    {
+        CloseAllWindows();
+        Platform::ResetHooks();
+    }
+
+    // Unloads whatever is loaded, letting each window run its own unload handling, and deletes them.
+    static void CloseAllWindows()
+    {
+        for (int round = 0; round < 5 && !Form::Loaded().empty(); ++round)
+            for (Form* window : Form::Loaded())
+                window->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const Message& m : messages)
+            texts << m.text;
+        return texts;
+    }
+
+    std::vector<Message> messages;
+    std::deque<Platform::MsgAnswer> answers;
+    std::function<void()> onMessage;
+    QStringList urls;
+    QDate today = QDate(2026, 12, 12);
+    int ends = 0;
+    bool anotherCopyRuns = false;
+};

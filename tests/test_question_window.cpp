@@ -1,0 +1,374 @@
+// The question window driven through its real widgets: the key filter, the reading request, the
+// links and menus.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "reading/modLumenfold.h"
+#include "shell/Sites.h"
+#include "ui/Look.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmFarewell.h"
+#include "ui/frmMain.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenuBar>
+
+namespace
+{
+
+void Type(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &release);
+}
+
+frmMain& ShownMain()
+{
+    frmMain& main = form<frmMain>();
+    main.Show();
+    main.activateWindow();
+    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&main);
+    return main;
+}
+
+} // namespace
+
+class QuestionWindowTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+
+private slots:
+    void initTestCase() { Look::InstallFontFallbacks(); }
+    void init() { desktop = std::make_unique<Desktop>(); }
+    void cleanup()
+    {
+        desktop.reset();
+        modLumenfold::testing::ClearFixedRandom();
+    }
+
+    void windowShape()
+    {
+        frmMain& main = ShownMain();
+        QCOMPARE(main.windowTitle(), QStringLiteral("ZK Lumenfold v1.0"));
+        QCOMPARE(main.centralWidget()->size(), QSize(547, 298));
+        QCOMPARE(main.size(), QSize(547, 298 + main.menuBar()->height()));
+        QCOMPARE(main.minimumSize(), main.maximumSize());
+        QVERIFY(!(main.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(main.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(main.txtName->hasFocus());
+        // The picture sets are loaded with the window.
+        QCOMPARE(main.IMGCard.Count(), 21);
+        QCOMPARE(main.IMGGems.Count(), 21);
+        // The forum link wraps to two lines at its width.
+        const QFontMetrics fm(main.Label14->font());
+        QCOMPARE(main.Label14->height(),
+                 fm.boundingRect(QRect(0, 0, 331, 1000), Qt::TextWordWrap, main.Label14->text()).height());
+        QVERIFY(main.Label14->height() >= 2 * fm.lineSpacing() &&
+                main.Label14->height() < 3 * fm.lineSpacing());
+    }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refused");
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("small letter") << int(Qt::Key_A) << none << "a"
+                                      << ""
+                                      << "A" << false;
+        QTest::newRow("capital letter") << int(Qt::Key_Z) << shift << "Z"
+                                        << "X"
+                                        << "XZ" << false;
+        QTest::newRow("space") << int(Qt::Key_Space) << none << " "
+                               << "A"
+                               << "A " << false;
+        QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r"
+                               << "A"
+                               << "A\n"
+                               << false;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b"
+                                   << "AB"
+                                   << "A" << false;
+        QTest::newRow("digit") << int(Qt::Key_5) << none << "5"
+                               << "A"
+                               << "A" << true;
+        QTest::newRow("question mark") << int(Qt::Key_Question) << shift << "?"
+                                       << "A"
+                                       << "A" << true;
+        QTest::newRow("accented letter") << int(Qt::Key_Eacute) << none << QString(QChar(0xE9)) << "A"
+                                         << "A" << true;
+        QTest::newRow("letter beyond the code page")
+            << int(Qt::Key_unknown) << none << QString(QChar(0x65E5)) << "A"
+            << "A" << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b"
+                                << "A"
+                                << "A" << true;
+        QTest::newRow("ctrl+c (3)") << int(Qt::Key_C) << ctrl << "\x03"
+                                    << "A"
+                                    << "A" << true;
+        QTest::newRow("ctrl+v (22)") << int(Qt::Key_V) << ctrl << "\x16"
+                                     << "A"
+                                     << "A" << true;
+        QTest::newRow("ctrl+x (24)") << int(Qt::Key_X) << ctrl << "\x18"
+                                     << "A"
+                                     << "A" << true;
+        QTest::newRow("ctrl+a without text") << int(Qt::Key_A) << ctrl << ""
+                                             << "A"
+                                             << "A" << true;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f"
+                                << "A"
+                                << "A" << false;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << none << ""
+                               << "A"
+                               << "A" << false;
+        QTest::newRow("function key") << int(Qt::Key_F5) << none << ""
+                                      << "A"
+                                      << "A" << false;
+        QTest::newRow("alt with a letter") << int(Qt::Key_Q) << int(Qt::AltModifier) << "q"
+                                           << "A"
+                                           << "A" << false;
+    }
+    void keyFilter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, text);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, refused);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        frmMain& main = ShownMain();
+        main.txtName->setPlainText(before);
+        main.txtName->moveCursor(QTextCursor::End);
+        main.txtName->setFocus();
+        Type(main.txtName, key, Qt::KeyboardModifiers(mods), text);
+        QCOMPARE(main.txtName->toPlainText(), after);
+        if (refused) {
+            QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter only Letters")});
+            QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Information);
+            QCOMPARE(desktop->messages.front().buttons, Platform::MsgButtons::OK);
+        } else {
+            QVERIFY(desktop->messages.empty());
+        }
+        QVERIFY(main.txtName->hasFocus());
+    }
+
+    void typedWordShowsInCapitals()
+    {
+        frmMain& main = ShownMain();
+        QTest::keyClicks(main.txtName, QStringLiteral("will i Travel"));
+        QCOMPARE(main.txtName->toPlainText(), QStringLiteral("WILL I TRAVEL"));
+        QVERIFY(desktop->messages.empty());
+    }
+
+    void inputMethodTextIsFiltered()
+    {
+        frmMain& main = ShownMain();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("ab1c"));
+        QApplication::sendEvent(main.txtName, &commit);
+        QCOMPARE(main.txtName->toPlainText(), QStringLiteral("ABC"));
+        QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter only Letters")});
+    }
+
+    void pasteFromTheBoxMenuIsNotFiltered()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("why 42?"));
+        frmMain& main = ShownMain();
+        main.txtName->paste(); // what the box's context menu does
+        QCOMPARE(main.txtName->toPlainText(), QStringLiteral("why 42?"));
+        QVERIFY(desktop->messages.empty());
+        modLumenfold::testing::FixNextRandom({0.0f});
+        main.cmdCalculate->click();
+        QVERIFY(isLoaded<frmDisplay>());
+    }
+
+    void tabMovesToTheButton()
+    {
+        frmMain& main = ShownMain();
+        QTest::keyClick(main.txtName, Qt::Key_Tab);
+        QVERIFY(main.cmdCalculate->hasFocus());
+        QCOMPARE(main.txtName->toPlainText(), QString());
+    }
+
+    void emptyQuestionIsRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("button") << "button";
+        QTest::newRow("access key") << "alt+l";
+        QTest::newRow("file menu") << "menu";
+    }
+    void emptyQuestionIsRefused()
+    {
+        QFETCH(QString, how);
+        frmMain& main = ShownMain();
+        main.cmdCalculate->setFocus();
+        if (how == QLatin1String("button"))
+            QTest::mouseClick(main.cmdCalculate, Qt::LeftButton);
+        else if (how == QLatin1String("alt+l"))
+            QTest::keyClick(&main, Qt::Key_L,
+                            Qt::AltModifier); // an access key presses its button a moment later
+        else
+            main.mnuMayan->trigger();
+        QTRY_COMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter  Your Question !")});
+        QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Information);
+        QVERIFY(main.txtName->hasFocus());
+        QVERIFY(main.isVisible());
+        QVERIFY(!isLoaded<frmDisplay>());
+        QVERIFY(!isLoaded<frmFarewell>());
+    }
+
+    void enterNeverStartsAReading()
+    {
+        frmMain& main = ShownMain();
+        QTest::keyClicks(main.txtName, QStringLiteral("q"));
+        QTest::keyClick(main.txtName, Qt::Key_Return);
+        QCOMPARE(main.txtName->toPlainText(), QStringLiteral("Q\n"));
+        QVERIFY(!isLoaded<frmDisplay>());
+    }
+
+    void blankQuestionsPass_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::newRow("one space") << " ";
+        QTest::newRow("a line break") << "\n";
+    }
+    void blankQuestionsPass()
+    {
+        QFETCH(QString, question);
+        frmMain& main = ShownMain();
+        main.txtName->setPlainText(question);
+        modLumenfold::testing::FixNextRandom({0.0f});
+        main.cmdCalculate->click();
+        QVERIFY(desktop->messages.empty());
+        QVERIFY(isLoaded<frmDisplay>());
+    }
+
+    void readingAndBackKeepTheQuestion()
+    {
+        frmMain& main = ShownMain();
+        QTest::keyClicks(main.txtName, QStringLiteral("shall i move"));
+        // r = 0.5 draws index 11; the farewell window's load then takes the next value.
+        modLumenfold::testing::FixNextRandom({0.5f, 0.0f});
+        main.cmdCalculate->click();
+        QVERIFY(isLoaded<frmDisplay>());
+        frmDisplay& display = form<frmDisplay>();
+        QVERIFY(display.isVisible());
+        QCOMPARE(display.lblTarotCard->text(), QStringLiteral("Justice"));
+        QCOMPARE(display.lblGems->text(), QStringLiteral("Petrified Wood"));
+        QVERIFY(!main.isVisible());
+        QVERIFY(isLoaded<frmFarewell>());
+        QVERIFY(!form<frmFarewell>().isVisible());
+
+        display.cmdBack->click();
+        QVERIFY(main.isVisible());
+        QCOMPARE(main.txtName->toPlainText(), QStringLiteral("SHALL I MOVE"));
+        QVERIFY(!isLoaded<frmDisplay>());
+        QVERIFY(isLoaded<frmFarewell>());
+        QVERIFY(!form<frmFarewell>().isVisible());
+        QCOMPARE(desktop->ends, 0);
+
+        // A new reading builds a new reading window with the new entry only.
+        modLumenfold::testing::FixNextRandom({20.0f / 21.0f});
+        main.cmdCalculate->click();
+        QCOMPARE(form<frmDisplay>().lblTarotCard->text(), QStringLiteral("World"));
+        QCOMPARE(form<frmDisplay>().lblGems->text(), QStringLiteral("Turquoise"));
+    }
+
+    void pagesOpen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("address");
+        using namespace modHelp;
+        QTest::newRow("Help > Online Help") << "mnuOnline" << ProductSite + "/zk-free-lumenfold-help.html";
+        QTest::newRow("Help > Visit Us Online") << "mnuVisit" << MainSite;
+        QTest::newRow("Help > Check for Software Update")
+            << "mnuUpdate" << ProductSite + "/download-zk-free-lumenfold.html";
+        QTest::newRow("Donate") << "mnuDonate" << HelpSite + "/donate.html";
+        QTest::newRow("forum link") << "Label14" << MainSite;
+        QTest::newRow("full-branding offer") << "lblFullBrand" << HelpSite + "/fully-branded.html";
+        QTest::newRow("co-branding offer") << "lblCobrand" << HelpSite + "/co-brand.html";
+    }
+    void pagesOpen()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, address);
+        frmMain& main = ShownMain();
+        if (auto* action = main.findChild<QAction*>(control))
+            action->trigger();
+        else
+            QTest::mouseClick(main.findChild<QWidget*>(control), Qt::LeftButton);
+        QCOMPARE(desktop->urls, QStringList{address});
+        QVERIFY(main.isVisible());
+    }
+
+    void offerBarReachesTheLabelInFront()
+    {
+        frmMain& main = ShownMain();
+        const QPoint middle = main.lblFullBrand->geometry().center();
+        QCOMPARE(main.fraFullBrand->childAt(middle), main.lblFullBrand);
+        QTest::mouseClick(main.fraFullBrand->childAt(middle), Qt::LeftButton);
+        main.lblCobrand->raise();
+        QCOMPARE(main.fraFullBrand->childAt(middle), main.lblCobrand);
+        QTest::mouseClick(main.fraFullBrand->childAt(middle), Qt::LeftButton);
+        QCOMPARE(desktop->urls, (QStringList{modHelp::HelpSite + "/fully-branded.html",
+                                             modHelp::HelpSite + "/co-brand.html"}));
+    }
+
+    void accessKeysOpenMenusAndDonate()
+    {
+        frmMain& main = ShownMain();
+        QTest::keyClick(&main, Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(desktop->urls, QStringList{modHelp::HelpSite + "/donate.html"});
+        QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(main.mnuFile->isVisible());
+        QTest::keyClick(main.mnuFile, Qt::Key_Escape);
+        QTest::keyClick(main.mnuFile, Qt::Key_Escape);
+        QTest::keyClick(&main, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(main.mnuHelp->isVisible());
+        QTest::keyClick(main.mnuHelp, Qt::Key_Escape);
+    }
+
+    void makeMoneyCannotBeActivated()
+    {
+        frmMain& main = ShownMain();
+        QVERIFY(!main.mnuMakeMoney->isEnabled());
+        QVERIFY(main.mnuMakeMoney->isVisible());
+        QTest::keyClick(&main, Qt::Key_O, Qt::AltModifier);
+        QMenuBar* bar = main.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(main.mnuMakeMoney).center());
+        QVERIFY(desktop->urls.isEmpty());
+    }
+
+    void exitAndCloseBoxShowTheFarewell_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("File > Exit") << false;
+        QTest::newRow("close box") << true;
+    }
+    void exitAndCloseBoxShowTheFarewell()
+    {
+        QFETCH(bool, closeBox);
+        frmMain& main = ShownMain();
+        QTest::keyClicks(main.txtName, QStringLiteral("bye"));
+        if (closeBox)
+            main.close();
+        else
+            main.mnuExit->trigger();
+        QVERIFY(!isLoaded<frmMain>());
+        QVERIFY(isLoaded<frmFarewell>());
+        QVERIFY(form<frmFarewell>().isVisible());
+        QCOMPARE(desktop->ends, 0);
+        // The next reference builds a fresh question window with an empty box.
+        QCOMPARE(form<frmMain>().txtName->toPlainText(), QString());
+    }
+};
+
+LUMENFOLD_TEST_MAIN(QuestionWindowTest)
+#include "test_question_window.moc"
