@@ -1,0 +1,72 @@
+#include "shell/modTellAFriend.h"
+
+#include "shell/Platform.h"
+#include "shell/modHelp.h"
+
+#include <QUrl>
+
+namespace modTellAFriend
+{
+
+QString strYourName;
+QString strYourEmail;
+QString strMessage;
+QString strFriendName;
+QString strFriendEmail;
+QString strReferralURL;
+
+QString TrimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+namespace
+{
+
+// Every value is percent-encoded as UTF-8, so "&", "=", "#", "+" or a line break inside it cannot cut or
+// shift the parameters, and letters outside the code page survive the hand-over to the browser.
+QString encoded(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace
+
+void SubmitReferral()
+{
+    struct Check {
+        const QString& value;
+        const char* placeholder;
+        const char* message;
+    };
+    const Check checks[] = {
+        {strYourName, "Your Name", "Please Enter Your Name"},
+        {strYourEmail, "Your Email Address", "Please Enter Your Email"},
+        {strMessage, "Your Message", "Please Enter Your Message"},
+        {strFriendName, "Friend's Name", "Please Enter Your Friend's Name"},
+        {strFriendEmail, "Friend's Email Address", "Please Enter Your Friend's Email"},
+    };
+    for (const Check& check : checks) {
+        const QString trimmed = TrimSpaces(check.value);
+        if (trimmed.isEmpty() || trimmed == QLatin1String(check.placeholder)) {
+            Platform::MsgBox(QString::fromLatin1(check.message), Platform::MsgIcon::Stop,
+                             Platform::MsgButtons::OK);
+            return;
+        }
+    }
+
+    strReferralURL =
+        modHelp::MainSite + QStringLiteral("/zkor-refer-a-friend.php") + QStringLiteral("?taf1=") +
+        encoded(strYourName) + QStringLiteral("&taf2=") + encoded(strYourEmail) + QStringLiteral("&taf3=") +
+        encoded(strMessage) + QStringLiteral("&taf4=") + encoded(strFriendName) + QStringLiteral("&taf5=") +
+        encoded(strFriendEmail) + QStringLiteral("&taf6=") + modHelp::ProductSite + QStringLiteral("/");
+    modHelp::OpenWebPage(strReferralURL);
+}
+
+} // namespace modTellAFriend

@@ -1,0 +1,24 @@
+#pragma once
+// The refer-a-friend submission: checks the five fields and opens the referral page with them.
+#include <QString>
+
+namespace modTellAFriend
+{
+
+// Set by the farewell window before SubmitReferral.
+extern QString strYourName;
+extern QString strYourEmail;
+extern QString strMessage;
+extern QString strFriendName;
+extern QString strFriendEmail;
+// The address of the last submission that passed the checks.
+extern QString strReferralURL;
+
+// Removes leading and trailing spaces only; tabs and line breaks stay.
+QString TrimSpaces(const QString& text);
+
+// Refuses the first field that is empty or holds its placeholder with a message and changes nothing;
+// otherwise composes strReferralURL and opens it.
+void SubmitReferral();
+
+} // namespace modTellAFriend
