@@ -1,0 +1,237 @@
+// The reading window: the six fields, the picture boxes, focus and keys, and the ways out.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "reading/modLumenfold.h"
+#include "shell/Sites.h"
+#include "ui/Look.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmFarewell.h"
+#include "ui/frmMain.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+using namespace modLumenfold;
+
+namespace {
+
+// A reading as the question window asks for it, with index i.
+frmDisplay& Reading(int i)
+{
+    frmMain& main = form<frmMain>();
+    main.Show();
+    main.txtName->setPlainText(QStringLiteral("WHY"));
+    testing::FixNextRandom({(static_cast<float>(i) - 0.5f) / 21.0f});
+    main.cmdCalculate->click();
+    frmDisplay& display = form<frmDisplay>();
+    // Offscreen, the farewell window's hidden first show takes the activation away; a desktop would not.
+    display.activateWindow();
+    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&display);
+    return display;
+}
+
+bool SamePicture(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
+
+} // namespace
+
+class ReadingWindowTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+
+private slots:
+    void initTestCase() { Look::InstallFontFallbacks(); }
+    void init() { desktop = std::make_unique<Desktop>(); }
+    void cleanup()
+    {
+        desktop.reset();
+        testing::ClearFixedRandom();
+    }
+
+    void fieldsOfEveryReading()
+    {
+        for (int i = 1; i <= 21; ++i) {
+            frmDisplay& display = Reading(i);
+            frmMain& main = form<frmMain>();
+            QCOMPARE(display.lblTarotCard->text(), CardNames[i]);
+            QCOMPARE(display.lblMoreAboutTarotCard->text(), CardMeanings[i]);
+            QCOMPARE(display.lblGems->text(), CrystalNames[i]);
+            QCOMPARE(display.lblMoreAboutgems->text(), CrystalDescriptions[i]);
+            QVERIFY(SamePicture(display.picTC->pixmap(), main.IMGCard.ListImages(i)));
+            QVERIFY(SamePicture(display.picGems->pixmap(), main.IMGGems.ListImages(i)));
+            display.cmdBack->click();
+        }
+    }
+
+    void pictureBoxesFollowTheirPicture()
+    {
+        const struct {
+            int index;
+            QRect card, crystal;
+        } rows[] = {
+            {1, {224, 16, 144, 252}, {232, 64, 136, 136}},
+            {13, {224, 16, 144, 252}, {232, 64, 137, 137}},
+            {14, {224, 16, 144, 252}, {232, 64, 136, 136}},
+        };
+        // One window across the three readings: ShowReading on a loaded window.
+        Reading(1);
+        for (const auto& row : rows) {
+            testing::FixNextRandom({(row.index - 0.5f) / 21.0f});
+            frmDisplay::ShowReading(DrawReading());
+            QCOMPARE(form<frmDisplay>().picTC->geometry(), row.card);
+            QCOMPARE(form<frmDisplay>().picGems->geometry(), row.crystal);
+        }
+    }
+
+    void refusedIndexKeepsTheFields()
+    {
+        frmDisplay& display = Reading(5);
+        frmDisplay::ShowReading(22); // every step fails on its own and is skipped
+        QCOMPARE(display.lblTarotCard->text(), QStringLiteral("Hierophant"));
+        QCOMPARE(display.lblGems->text(), QStringLiteral("Diamond"));
+        QVERIFY(display.isVisible());
+    }
+
+    void windowShape()
+    {
+        frmDisplay& display = Reading(3);
+        QCOMPARE(display.centralWidget()->size(), QSize(777, 397));
+        QCOMPARE(display.minimumSize(), display.maximumSize());
+        QVERIFY(display.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(display.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // A name label never grows: it shows its first line only.
+        QCOMPARE(display.lblGems->size(), QSize(73, 17));
+        QCOMPARE(display.lblTarotCard->size(), QSize(73, 17));
+    }
+
+    void focusAndTabOrder()
+    {
+        frmDisplay& display = Reading(7);
+        QCOMPARE(display.focusWidget(), display.cmdBack);
+        const QWidget* expected[] = {display.cmdExit, display.picGems, display.picTC, display.cmdBack};
+        for (const QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void enterOrSpaceRightAfterAReadingGoesBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+    void enterOrSpaceRightAfterAReadingGoesBack()
+    {
+        QFETCH(int, key);
+        frmDisplay& display = Reading(2);
+        QTest::keyClick(display.cmdBack, Qt::Key(key));
+        QVERIFY(!isLoaded<frmDisplay>());
+        QVERIFY(form<frmMain>().isVisible());
+        QCOMPARE(form<frmMain>().txtName->toPlainText(), QStringLiteral("WHY"));
+        QVERIFY(!form<frmFarewell>().isVisible());
+    }
+
+    void waysBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("File > Back") << "menu";
+        QTest::newRow("Alt+B") << "alt";
+    }
+    void waysBack()
+    {
+        QFETCH(QString, how);
+        frmDisplay& display = Reading(4);
+        if (how == QLatin1String("menu"))
+            display.mnuBack->trigger();
+        else
+            QTest::keyClick(&display, Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(!isLoaded<frmDisplay>());
+        QVERIFY(form<frmMain>().isVisible());
+        QVERIFY(!form<frmFarewell>().isVisible());
+    }
+
+    void waysOut_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exit button") << "button";
+        QTest::newRow("Alt+E") << "alt";
+        QTest::newRow("File > Exit") << "menu";
+        QTest::newRow("close box") << "close";
+    }
+    void waysOut()
+    {
+        QFETCH(QString, how);
+        frmDisplay& display = Reading(6);
+        if (how == QLatin1String("button"))
+            display.cmdExit->click();
+        else if (how == QLatin1String("alt"))
+            QTest::keyClick(&display, Qt::Key_E, Qt::AltModifier);
+        else if (how == QLatin1String("menu"))
+            display.mnuExit->trigger();
+        else
+            display.close();
+        QTRY_VERIFY(!isLoaded<frmDisplay>());
+        QVERIFY(form<frmFarewell>().isVisible());
+        QVERIFY(isLoaded<frmMain>());
+        QVERIFY(!form<frmMain>().isVisible());
+        QCOMPARE(desktop->ends, 0);
+    }
+
+    void pagesOpen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("address");
+        using namespace modHelp;
+        QTest::newRow("Help > Online Help") << "mnuOnline" << ProductSite + "/zk-free-lumenfold-help.html";
+        QTest::newRow("Help > Visit Us Online") << "mnuVisit" << MainSite;
+        QTest::newRow("Help > Check for Software Update")
+            << "mnuUpdate" << ProductSite + "/download-zk-free-lumenfold.html";
+        QTest::newRow("Donate") << "mnuDonate" << HelpSite + "/donate.html";
+        QTest::newRow("forum link") << "Label14" << MainSite;
+        QTest::newRow("co-branding text") << "lblCobrand" << HelpSite + "/co-brand.html";
+    }
+    void pagesOpen()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, address);
+        frmDisplay& display = Reading(8);
+        if (auto* action = display.findChild<QAction*>(control))
+            action->trigger();
+        else
+            QTest::mouseClick(display.findChild<QWidget*>(control), Qt::LeftButton);
+        QCOMPARE(desktop->urls, QStringList{address});
+        QVERIFY(display.isVisible());
+    }
+
+    void makeMoneyCannotBeActivated()
+    {
+        frmDisplay& display = Reading(9);
+        QVERIFY(!display.mnuMakeMoney->isEnabled());
+        QTest::keyClick(&display, Qt::Key_O, Qt::AltModifier);
+        QMenuBar* bar = display.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(display.mnuMakeMoney).center());
+        QVERIFY(desktop->urls.isEmpty());
+    }
+
+    void aboutLeavesTheReadingAlone()
+    {
+        frmDisplay& display = Reading(10);
+        bool wasModal = false;
+        QTimer::singleShot(0, [&wasModal] {
+            QWidget* about = QApplication::activeModalWidget();
+            wasModal = about && about->objectName() == QLatin1String("frmAbout");
+            if (isLoaded<frmAbout>())
+                form<frmAbout>().cmdOK->click();
+        });
+        display.mnuAbout->trigger(); // returns once the About window has closed
+        QVERIFY(wasModal);
+        QVERIFY(!isLoaded<frmAbout>());
+        QCOMPARE(display.lblTarotCard->text(), QStringLiteral("Wheel"));
+        QVERIFY(display.isVisible());
+    }
+};
+
+LUMENFOLD_TEST_MAIN(ReadingWindowTest)
+#include "test_reading_window.moc"
