@@ -1,0 +1,17 @@
+#pragma once
+// The 21 crystal pictures: each stone softly lit on a dark ground.
+#include <QImage>
+#include <QString>
+
+namespace artgen
+{
+
+inline constexpr int CrystalCount = 21;
+
+// position 1..21
+QString CrystalName(int position);
+// Side length of the square picture: 134, except Obsidian's 135.
+int CrystalSide(int position);
+QImage DrawCrystal(int position);
+
+} // namespace artgen

@@ -1,0 +1,21 @@
+#pragma once
+// The application icon and the pointing-hand cursor, as palette images.
+#include <QImage>
+#include <QPoint>
+
+namespace artgen
+{
+
+// The tip of the index finger; the cursor's hot spot.
+inline constexpr QPoint HandHotSpot{12, 2};
+
+// 32 x 32, at most 256 palette entries (some partly transparent at the rim).
+QImage DrawIcon();
+// 32 x 32 white hand with a black outline; 16 colours or, when monochrome, black and white; every other
+// pixel fully transparent.
+QImage DrawHand(bool monochrome);
+
+// Reduces an ARGB image to at most `maxColours` palette entries by median cut.
+QImage ToPalette(const QImage& image, int maxColours);
+
+} // namespace artgen
