@@ -1,0 +1,159 @@
+// The About window: modal from both main windows, OK as default and cancel, its two links.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "reading/modLumenfold.h"
+#include "shell/Sites.h"
+#include "ui/Look.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmMain.h"
+
+#include <QTimer>
+
+namespace {
+
+// Opens About from the opener's Help menu and runs `inside` while it is up. Returns once the About
+// window has closed; if `inside` leaves it open, it is closed after a while so the test cannot hang.
+// Returns whether the About window was still open when `inside` finished.
+bool WithAbout(MainForm& opener, const std::function<void(frmAbout&)>& inside)
+{
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        if (!isLoaded<frmAbout>())
+            return;
+        frmAbout& about = form<frmAbout>();
+        about.activateWindow();
+        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&about);
+        inside(about);
+        stillOpen = isLoaded<frmAbout>();
+        if (stillOpen)
+            QTimer::singleShot(0, [] { unload<frmAbout>(); });
+    });
+    opener.mnuAbout->trigger();
+    return stillOpen;
+}
+
+} // namespace
+
+class AboutTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+
+private slots:
+    void initTestCase() { Look::InstallFontFallbacks(); }
+    void init()
+    {
+        desktop = std::make_unique<Desktop>();
+        form<frmMain>().Show();
+    }
+    void cleanup() { desktop.reset(); }
+
+    void isModalWithItsLayout()
+    {
+        QWidget* modal = nullptr;
+        QSize client;
+        QWidget* focus = nullptr;
+        bool fits = false;
+        WithAbout(form<frmMain>(), [&](frmAbout& about) {
+            modal = QApplication::activeModalWidget();
+            client = about.centralWidget()->size();
+            focus = about.focusWidget();
+            // The auto-size links and product line stay inside the window.
+            fits = about.lblHomePage->geometry().right() < 472 && about.lblCobrand->geometry().right() < 472;
+            about.cmdOK->click();
+        });
+        QCOMPARE(modal ? modal->objectName() : QString(), QStringLiteral("frmAbout"));
+        QCOMPARE(client, QSize(472, 267));
+        QCOMPARE(focus ? focus->objectName() : QString(), QStringLiteral("cmdOK"));
+        QVERIFY(fits);
+        QVERIFY(!isLoaded<frmAbout>());
+    }
+
+    void keysClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("focusOnIcon");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+        QTest::newRow("Esc on the icon") << int(Qt::Key_Escape) << 0 << true;
+        QTest::newRow("Enter on the icon") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << false;
+    }
+    void keysClose()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(bool, focusOnIcon);
+        const bool stillOpen = WithAbout(form<frmMain>(), [&](frmAbout& about) {
+            if (focusOnIcon) {
+                QTest::keyClick(about.cmdOK, Qt::Key_Tab);
+                QVERIFY(about.picIcon->hasFocus());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(mods));
+            // An access key presses its button a moment later.
+            QTRY_VERIFY(!isLoaded<frmAbout>());
+        });
+        QVERIFY(!stillOpen);
+        QVERIFY(desktop->urls.isEmpty());
+    }
+
+    void escapeWhileOverALink()
+    {
+        const bool stillOpen = WithAbout(form<frmMain>(), [](frmAbout& about) {
+            QTest::mouseMove(about.lblHomePage, about.lblHomePage->rect().center());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QVERIFY(!stillOpen);
+    }
+
+    void linksOpenTheirPagesAndStay()
+    {
+        bool openAfterLinks = false;
+        WithAbout(form<frmMain>(), [&](frmAbout& about) {
+            QTest::mouseClick(about.lblHomePage, Qt::LeftButton);
+            QTest::mouseClick(about.lblCobrand, Qt::LeftButton);
+            openAfterLinks = isLoaded<frmAbout>() && about.isVisible();
+            about.cmdOK->click();
+        });
+        QVERIFY(openAfterLinks);
+        QCOMPARE(desktop->urls, (QStringList{modHelp::MainSite, modHelp::HelpSite + "/fully-branded.html"}));
+    }
+
+    void eachOpeningStartsAfresh()
+    {
+        QPointer<frmAbout> first;
+        WithAbout(form<frmMain>(), [&](frmAbout& about) {
+            first = &about;
+            about.cmdOK->click();
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QString focus;
+        WithAbout(form<frmMain>(), [&](frmAbout& about) {
+            focus = about.focusWidget()->objectName();
+            about.cmdOK->click();
+        });
+        QCOMPARE(focus, QStringLiteral("cmdOK"));
+    }
+
+    void fromTheReadingWindowToo()
+    {
+        frmMain& main = form<frmMain>();
+        main.txtName->setPlainText(QStringLiteral("Q"));
+        modLumenfold::testing::FixNextRandom({0.0f});
+        main.cmdCalculate->click();
+        QString modal;
+        WithAbout(form<frmDisplay>(), [&](frmAbout& about) {
+            modal = QApplication::activeModalWidget()->objectName();
+            about.cmdOK->click();
+        });
+        QCOMPARE(modal, QStringLiteral("frmAbout"));
+        QCOMPARE(form<frmDisplay>().lblTarotCard->text(), QStringLiteral("Magician"));
+    }
+};
+
+LUMENFOLD_TEST_MAIN(AboutTest)
+#include "test_about.moc"

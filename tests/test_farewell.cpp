@@ -1,0 +1,263 @@
+// The farewell window: its load step, layout and focus, the placeholder and e-mail rules, the
+// refer-a-friend press, its links, and the two ways out.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "reading/modLumenfold.h"
+#include "shell/Sites.h"
+#include "shell/modTellAFriend.h"
+#include "ui/Look.h"
+#include "ui/Texts.h"
+#include "ui/frmFarewell.h"
+#include "ui/frmMain.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+frmFarewell& ShownFarewell()
+{
+    frmFarewell& farewell = form<frmFarewell>();
+    farewell.Show();
+    farewell.activateWindow();
+    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&farewell);
+    return farewell;
+}
+
+QLineEdit* Box(frmFarewell& f, const QString& name) { return f.findChild<QLineEdit*>(name); }
+
+} // namespace
+
+class FarewellTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+
+private slots:
+    void initTestCase() { Look::InstallFontFallbacks(); }
+    void init() { desktop = std::make_unique<Desktop>(); }
+    void cleanup()
+    {
+        desktop.reset();
+        modLumenfold::testing::ClearFixedRandom();
+    }
+
+    void loadPicksTheSupportMessage_data()
+    {
+        QTest::addColumn<float>("r");
+        QTest::addColumn<int>("k");
+        QTest::newRow("0") << 0.0f << 0;
+        QTest::newRow("just below 1/4") << 0.2499f << 0;
+        QTest::newRow("1/2") << 0.5f << 2;
+        QTest::newRow("largest") << std::nextafter(1.0f, 0.0f) << 3;
+    }
+    void loadPicksTheSupportMessage()
+    {
+        QFETCH(float, r);
+        QFETCH(int, k);
+        modLumenfold::testing::FixNextRandom({r});
+        frmFarewell& farewell = form<frmFarewell>();
+        QCOMPARE(farewell.Label2->text(), Texts::SupportMessages().at(static_cast<std::size_t>(k)));
+        // The load step leaves it above all other windows, and visible.
+        QVERIFY(farewell.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(farewell.isVisible());
+        QVERIFY(!farewell.testAttribute(Qt::WA_ShowWithoutActivating)); // later shows activate it
+    }
+
+    void hiddenLoadThenShowKeepsItsMessage()
+    {
+        modLumenfold::testing::FixNextRandom({0.3f}); // message 1
+        form<frmFarewell>().Hide();                  // as the first reading does
+        QVERIFY(!form<frmFarewell>().isVisible());
+        modLumenfold::testing::FixNextRandom({0.9f});
+        form<frmFarewell>().Show();
+        QVERIFY(form<frmFarewell>().isVisible());
+        QCOMPARE(form<frmFarewell>().Label2->text(), Texts::SupportMessages().at(1));
+        QVERIFY(form<frmFarewell>().windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void layoutAndFocus()
+    {
+        frmFarewell& f = ShownFarewell();
+        QCOMPARE(f.centralWidget()->size(), QSize(741, 315));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(f.focusWidget(), f.cmdClose);
+        // No default button: Enter in a text box presses nothing.
+        f.txtName->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(f.txtName, Qt::Key_Return);
+        QCOMPARE(desktop->ends, 0);
+        QVERIFY(desktop->messages.empty());
+        // The message box lies wholly outside its frame: never seen.
+        QVERIFY(!f.Frame2->rect().intersects(f.txtMessage->geometry()));
+        QVERIFY(f.txtMessage->visibleRegion().isEmpty());
+        QCOMPARE(f.txtMessage->toPlainText(), QStringLiteral("Your Message\r\n").replace("\r\n", "\n"));
+        QCOMPARE(f.Label1->text(), QStringLiteral("ZK Lumenfold v1.0"));
+        QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
+    }
+
+    void tabOrder()
+    {
+        frmFarewell& f = ShownFarewell();
+        f.cmdClose->setFocus(Qt::TabFocusReason);
+        const QWidget* order[] = {f.Check1, f.Picture1, f.txtName, f.cmdSubmit, f.txtEmail, f.txtFriendEmail,
+                                  f.txtFriendName, f.txtMessage, f.cmdClose};
+        for (const QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void placeholderRules_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("afterFocusIn");
+        QTest::addColumn<QString>("afterFocusOut");
+        QTest::newRow("placeholder clears") << "txtName" << "Your Name" << "" << "Your Name";
+        QTest::newRow("placeholder with spaces clears") << "txtEmail" << "  Your Email Address " << ""
+                                                        << "Your Email Address";
+        QTest::newRow("other letter case is a value") << "txtName" << "your name" << "your name"
+                                                      << "your name";
+        QTest::newRow("spaces only get the placeholder back") << "txtFriendName" << "   " << "   "
+                                                              << "Friend's Name";
+        QTest::newRow("a value keeps its spaces") << "txtFriendEmail" << " a@b.c " << " a@b.c " << " a@b.c ";
+    }
+    void placeholderRules()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, afterFocusIn);
+        QFETCH(QString, afterFocusOut);
+        frmFarewell& f = ShownFarewell();
+        QLineEdit* edit = Box(f, box);
+        edit->setText(text);
+        edit->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(edit->text(), afterFocusIn);
+        f.cmdClose->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(edit->text(), afterFocusOut);
+    }
+
+    void hiddenMessageBox()
+    {
+        frmFarewell& f = ShownFarewell();
+        // Untouched, it keeps its line break: not the placeholder, so focus does not clear it.
+        f.txtMessage->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.txtMessage->toPlainText(), QStringLiteral("Your Message\n"));
+        f.txtMessage->clear();
+        f.cmdClose->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.txtMessage->toPlainText(), QStringLiteral("Your Message"));
+    }
+
+    void spaceKey_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("your e-mail") << "txtEmail" << true;
+        QTest::newRow("friend's e-mail") << "txtFriendEmail" << true;
+        QTest::newRow("your name") << "txtName" << false;
+        QTest::newRow("friend's name") << "txtFriendName" << false;
+    }
+    void spaceKey()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, refused);
+        frmFarewell& f = ShownFarewell();
+        QLineEdit* edit = Box(f, box);
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        QTest::keyClick(edit, Qt::Key_Space);
+        QCOMPARE(edit->text(), refused ? QStringLiteral("ab") : QStringLiteral("ab "));
+        if (refused) {
+            QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Email Address Cannot Contain Space")});
+            QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Stop);
+        } else {
+            QVERIFY(desktop->messages.empty());
+        }
+        QVERIFY(edit->hasFocus());
+    }
+
+    void spaceInHiddenMessageIsAccepted()
+    {
+        frmFarewell& f = ShownFarewell();
+        f.txtMessage->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.txtMessage, Qt::Key_Space);
+        QVERIFY(desktop->messages.empty());
+    }
+
+    void referAFriend_data()
+    {
+        QTest::addColumn<QStringList>("fields"); // name, e-mail, friend's name, friend's e-mail
+        QTest::addColumn<QString>("message");    // empty: the referral page opens
+        const QString proper = QStringLiteral("Please Enter Proper Email Address");
+        const QString distinct = QStringLiteral("Please Enter Distinct Email Addresses");
+        QTest::newRow("untouched") << QStringList{"Your Name", "Your Email Address", "Friend's Name",
+                                                  "Friend's Email Address"}
+                                   << proper;
+        QTest::newRow("equal without @") << QStringList{"Ann", "same", "Bob", "same"} << distinct;
+        QTest::newRow("equal after trimming") << QStringList{"Ann", " a@b.c", "Bob", "a@b.c  "} << distinct;
+        QTest::newRow("only letter case differs")
+            << QStringList{"Ann", "A@b.c", "Bob", "a@b.c"} << QString();
+        QTest::newRow("no @ in the friend's") << QStringList{"Ann", "a@b.c", "Bob", "b.c"} << proper;
+        QTest::newRow("no dot in mine") << QStringList{"Ann", "a@bc", "Bob", "b@c.d"} << proper;
+        QTest::newRow("dot before @ passes") << QStringList{"Ann", "a.b@c", "Bob", "x.y@z"} << QString();
+        QTest::newRow("only the two characters") << QStringList{"Ann", "@.", "Bob", ".@"} << QString();
+        QTest::newRow("name left as placeholder")
+            << QStringList{"Your Name", "a@b.c", "Bob", "b@c.d"} << QStringLiteral("Please Enter Your Name");
+    }
+    void referAFriend()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, message);
+        frmFarewell& f = ShownFarewell();
+        f.txtName->setText(fields[0]);
+        f.txtEmail->setText(fields[1]);
+        f.txtFriendName->setText(fields[2]);
+        f.txtFriendEmail->setText(fields[3]);
+        f.cmdSubmit->click();
+        if (message.isEmpty()) {
+            QVERIFY2(desktop->messages.empty(), qPrintable(desktop->MessageTexts().join('|')));
+            QCOMPARE(desktop->urls.size(), 1);
+            const QUrlQuery query(QUrl(desktop->urls.front()).query());
+            QCOMPARE(query.queryItemValue("taf1", QUrl::FullyDecoded), fields[0].trimmed());
+            QCOMPARE(query.queryItemValue("taf3", QUrl::FullyDecoded), QStringLiteral("Your Message\n"));
+        } else {
+            QCOMPARE(desktop->MessageTexts(), QStringList{message});
+            QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Stop);
+            QVERIFY(desktop->urls.isEmpty());
+        }
+        // The texts stay as the user left them.
+        QCOMPARE(f.txtEmail->text(), fields[1]);
+    }
+
+    void fieldsAreCopiedTrimmedOfSpacesOnly()
+    {
+        frmFarewell& f = ShownFarewell();
+        f.txtName->setText(QStringLiteral("  Ann\tLee  "));
+        f.txtEmail->setText(QStringLiteral("x"));
+        f.txtFriendEmail->setText(QStringLiteral("x"));
+        f.cmdSubmit->click(); // refused, but the fields are copied first
+        QCOMPARE(modTellAFriend::strYourName, QStringLiteral("Ann\tLee"));
+        QCOMPARE(modTellAFriend::strFriendEmail, QStringLiteral("x"));
+    }
+
+    void checkBoxIsALink()
+    {
+        frmFarewell& f = ShownFarewell();
+        QTest::mouseClick(f.Check1, Qt::LeftButton);
+        QVERIFY(!f.Check1->isChecked());
+        QCOMPARE(desktop->urls, QStringList{modHelp::MainSite});
+        QTest::keyClick(f.Check1, Qt::Key_Space);
+        QVERIFY(!f.Check1->isChecked());
+        QCOMPARE(desktop->urls.size(), 2);
+    }
+
+    void catalogueLink()
+    {
+        frmFarewell& f = ShownFarewell();
+        QTest::mouseClick(f.lblGoToHome, Qt::LeftButton);
+        QCOMPARE(desktop->urls, QStringList{modHelp::MainSite + "/orriselsoftwares"});
+    }
+};
+
+LUMENFOLD_TEST_MAIN(FarewellTest)
+#include "test_farewell.moc"
