@@ -10,7 +10,8 @@
 
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 // Opens About from the opener's Help menu and runs `inside` while it is up. Returns once the About
 // window has closed; if `inside` leaves it open, it is closed after a while so the test cannot hang.

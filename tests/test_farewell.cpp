@@ -12,7 +12,8 @@
 
 #include <QUrlQuery>
 
-namespace {
+namespace
+{
 
 frmFarewell& ShownFarewell()
 {
@@ -23,7 +24,10 @@ frmFarewell& ShownFarewell()
     return farewell;
 }
 
-QLineEdit* Box(frmFarewell& f, const QString& name) { return f.findChild<QLineEdit*>(name); }
+QLineEdit* Box(frmFarewell& f, const QString& name)
+{
+    return f.findChild<QLineEdit*>(name);
+}
 
 } // namespace
 
@@ -66,7 +70,7 @@ private slots:
     void hiddenLoadThenShowKeepsItsMessage()
     {
         modLumenfold::testing::FixNextRandom({0.3f}); // message 1
-        form<frmFarewell>().Hide();                  // as the first reading does
+        form<frmFarewell>().Hide();                   // as the first reading does
         QVERIFY(!form<frmFarewell>().isVisible());
         modLumenfold::testing::FixNextRandom({0.9f});
         form<frmFarewell>().Show();
@@ -99,8 +103,8 @@ private slots:
     {
         frmFarewell& f = ShownFarewell();
         f.cmdClose->setFocus(Qt::TabFocusReason);
-        const QWidget* order[] = {f.Check1, f.Picture1, f.txtName, f.cmdSubmit, f.txtEmail, f.txtFriendEmail,
-                                  f.txtFriendName, f.txtMessage, f.cmdClose};
+        const QWidget* order[] = {f.Check1,         f.Picture1,      f.txtName,    f.cmdSubmit, f.txtEmail,
+                                  f.txtFriendEmail, f.txtFriendName, f.txtMessage, f.cmdClose};
         for (const QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -113,14 +117,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("afterFocusIn");
         QTest::addColumn<QString>("afterFocusOut");
-        QTest::newRow("placeholder clears") << "txtName" << "Your Name" << "" << "Your Name";
-        QTest::newRow("placeholder with spaces clears") << "txtEmail" << "  Your Email Address " << ""
+        QTest::newRow("placeholder clears") << "txtName"
+                                            << "Your Name"
+                                            << ""
+                                            << "Your Name";
+        QTest::newRow("placeholder with spaces clears") << "txtEmail"
+                                                        << "  Your Email Address "
+                                                        << ""
                                                         << "Your Email Address";
-        QTest::newRow("other letter case is a value") << "txtName" << "your name" << "your name"
+        QTest::newRow("other letter case is a value") << "txtName"
+                                                      << "your name"
+                                                      << "your name"
                                                       << "your name";
-        QTest::newRow("spaces only get the placeholder back") << "txtFriendName" << "   " << "   "
+        QTest::newRow("spaces only get the placeholder back") << "txtFriendName"
+                                                              << "   "
+                                                              << "   "
                                                               << "Friend's Name";
-        QTest::newRow("a value keeps its spaces") << "txtFriendEmail" << " a@b.c " << " a@b.c " << " a@b.c ";
+        QTest::newRow("a value keeps its spaces") << "txtFriendEmail"
+                                                  << " a@b.c "
+                                                  << " a@b.c "
+                                                  << " a@b.c ";
     }
     void placeholderRules()
     {
@@ -168,7 +184,8 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Space);
         QCOMPARE(edit->text(), refused ? QStringLiteral("ab") : QStringLiteral("ab "));
         if (refused) {
-            QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Email Address Cannot Contain Space")});
+            QCOMPARE(desktop->MessageTexts(),
+                     QStringList{QStringLiteral("Email Address Cannot Contain Space")});
             QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Stop);
         } else {
             QVERIFY(desktop->messages.empty());
@@ -195,8 +212,7 @@ private slots:
                                    << proper;
         QTest::newRow("equal without @") << QStringList{"Ann", "same", "Bob", "same"} << distinct;
         QTest::newRow("equal after trimming") << QStringList{"Ann", " a@b.c", "Bob", "a@b.c  "} << distinct;
-        QTest::newRow("only letter case differs")
-            << QStringList{"Ann", "A@b.c", "Bob", "a@b.c"} << QString();
+        QTest::newRow("only letter case differs") << QStringList{"Ann", "A@b.c", "Bob", "a@b.c"} << QString();
         QTest::newRow("no @ in the friend's") << QStringList{"Ann", "a@b.c", "Bob", "b.c"} << proper;
         QTest::newRow("no dot in mine") << QStringList{"Ann", "a@bc", "Bob", "b@c.d"} << proper;
         QTest::newRow("dot before @ passes") << QStringList{"Ann", "a.b@c", "Bob", "x.y@z"} << QString();

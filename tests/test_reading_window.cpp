@@ -14,7 +14,8 @@
 
 using namespace modLumenfold;
 
-namespace {
+namespace
+{
 
 // A reading as the question window asks for it, with index i.
 frmDisplay& Reading(int i)
@@ -31,7 +32,10 @@ frmDisplay& Reading(int i)
     return display;
 }
 
-bool SamePicture(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
+bool SamePicture(const QPixmap& a, const QPixmap& b)
+{
+    return a.toImage() == b.toImage();
+}
 
 } // namespace
 

@@ -33,8 +33,10 @@ void StartApplication()
 
 void CoBrand_Randomize()
 {
-    // Nearest integer, a tie going to the even one (the default rounding mode).
-    intCoBrandRandomNumber = static_cast<short>(std::nearbyint(6.0f * modLumenfold::NextRandom() + 1.0f));
+    // Nearest integer, a tie going to the even one (the default rounding mode). Double precision, so
+    // that an r just below 1/12 stays below the 1.5 tie.
+    const double r = modLumenfold::NextRandom();
+    intCoBrandRandomNumber = static_cast<short>(std::nearbyint(6.0 * r + 1.0));
     switch (intCoBrandRandomNumber) {
     case 2:
     case 4:
