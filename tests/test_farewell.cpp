@@ -96,6 +96,9 @@ private slots:
         QVERIFY(f.txtMessage->visibleRegion().isEmpty());
         QCOMPARE(f.txtMessage->toPlainText(), QStringLiteral("Your Message\r\n").replace("\r\n", "\n"));
         QCOMPARE(f.Label1->text(), QStringLiteral("ZK Lumenfold v1.0"));
+        // The catalogue link fits its panel on one line, whatever font stands in for its own.
+        QVERIFY(f.lblGoToHome->width() <= 239);
+        QVERIFY(f.lblGoToHome->width() >= f.lblGoToHome->fontMetrics().horizontalAdvance(f.lblGoToHome->text()));
         QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
     }
 

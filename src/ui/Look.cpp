@@ -1,5 +1,6 @@
 #include "ui/Look.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <iterator>
 
@@ -42,6 +43,18 @@ QString LabelCaption(const QString& caption)
             shown += caption[++i];
     }
     return shown;
+}
+
+void FitOneLine(QLabel* label, int width)
+{
+    QFont font = label->font();
+    for (int percent = 100; percent >= 90; --percent) {
+        font.setLetterSpacing(QFont::PercentageSpacing, percent);
+        label->setFont(font);
+        if (label->sizeHint().width() <= width)
+            break;
+    }
+    label->adjustSize();
 }
 
 void Apply(QWidget* root, std::initializer_list<Control> table)

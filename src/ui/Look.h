@@ -6,6 +6,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QLabel;
 class QWidget;
 
 namespace Look
@@ -39,6 +40,10 @@ struct Control {
     QColor fore = QColor();
     QColor back = QColor();
 };
+
+// Where a stand-in font runs wider than the label's box, tightens the letter spacing (down to 90 %)
+// until the text fits on one line.
+void FitOneLine(QLabel* label, int width);
 
 // Finds each control by object name under root and applies its row; rows listed earlier lie in front.
 void Apply(QWidget* root, std::initializer_list<Control> table);

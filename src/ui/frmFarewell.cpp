@@ -106,6 +106,7 @@ frmFarewell::frmFarewell() : Form(741, 315)
         label->setWordWrap(false);
         label->adjustSize();
     }
+    Look::FitOneLine(lblGoToHome, 239);
     // Flat text boxes: a single dark line, no bevel.
     for (QWidget* box : std::initializer_list<QWidget*>{txtName, txtEmail, txtFriendName, txtFriendEmail}) {
         static_cast<QLineEdit*>(box)->setFrame(false);
