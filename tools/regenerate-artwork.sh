@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMENFOLD_BUILD_DIR:-$root/build}
+"$root/scripts/ensure-packages.sh"
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target lumenfold_artgen
 QT_QPA_PLATFORM=offscreen "$build/tools/artgen/lumenfold_artgen" "$root"
