@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that the desktop entry, the icon and the AppStream
+# metadata land in the usual places and pass the freedesktop validators.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d /tmp/lumenfold-install-XXXXXX)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=example.orrisel.Lumenfold
+for f in bin/lumenfold share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/32x32/apps/lumenfold.png; do
+    [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
+done
+[ -x "$prefix/bin/lumenfold" ] || { echo "bin/lumenfold is not executable"; exit 1; }
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml"
+# The entry starts the installed binary by name and names the installed icon.
+grep -qx 'Exec=lumenfold' "$prefix/share/applications/$id.desktop"
+grep -qx 'Icon=lumenfold' "$prefix/share/applications/$id.desktop"
+echo "install layout valid"
