@@ -16,31 +16,31 @@ void OpenWebPage(const QString& address)
 
 void OpenOnlineHelp()
 {
-    OpenWebPage(ProductSite + QStringLiteral("/zk-free-lumenfold-help.html"));
+    OpenWebPage(OnlineHelpPage);
 }
 void OpenHomePage()
 {
-    OpenWebPage(MainSite);
+    OpenWebPage(HomePage);
 }
 void OpenDonatePage()
 {
-    OpenWebPage(HelpSite + QStringLiteral("/donate.html"));
+    OpenWebPage(DonatePage);
 }
 void OpenFullBrandPage()
 {
-    OpenWebPage(HelpSite + QStringLiteral("/fully-branded.html"));
+    OpenWebPage(FullBrandPage);
 }
 void OpenCoBrandPage()
 {
-    OpenWebPage(HelpSite + QStringLiteral("/co-brand.html"));
+    OpenWebPage(CoBrandPage);
 }
 void OpenDownloadPage()
 {
-    OpenWebPage(ProductSite + QStringLiteral("/download-zk-free-lumenfold.html"));
+    OpenWebPage(DownloadPage);
 }
 void OpenSoftwaresPage()
 {
-    OpenWebPage(MainSite + QStringLiteral("/orriselsoftwares"));
+    OpenWebPage(SoftwaresPage);
 }
 
 } // namespace modHelp

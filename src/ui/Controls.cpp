@@ -26,6 +26,11 @@ LinkLabel::LinkLabel(const char* name, QWidget* parent, HandCursor cursor) : QLa
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void LinkLabel::LeadsTo(const QString& address)
+{
+    setAccessibleDescription(QStringLiteral("Opens %1 in your web browser").arg(address));
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

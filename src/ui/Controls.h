@@ -14,6 +14,9 @@ public:
     // The link look: cyan, "Verdana" 8.25 pt bold underlined, a pointing hand over it.
     LinkLabel(const char* name, QWidget* parent, HandCursor cursor = HandCursor::Colour);
 
+    // Tells screen readers which page a click opens.
+    void LeadsTo(const QString& address);
+
 signals:
     void clicked();
 

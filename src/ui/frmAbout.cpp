@@ -63,6 +63,9 @@ frmAbout::frmAbout() : Form(472, 267)
         label->adjustSize();
     }
 
+    picIcon->setAccessibleName(QStringLiteral("ZK Lumenfold"));
+    lblHomePage->LeadsTo(modHelp::HomePage);
+    lblCobrand->LeadsTo(modHelp::FullBrandPage);
     setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();
     // OK is both the default and the cancel button: Enter and Esc press it wherever the focus is.

@@ -88,6 +88,10 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     mnuExit = AddEntry(mnuFile, "mnuExit", QStringLiteral("E&xit"));
 
     picGems->setFocusPolicy(Qt::StrongFocus);
+    picTC->setAccessibleDescription(QStringLiteral("Picture of the tarot card"));
+    picGems->setAccessibleDescription(QStringLiteral("Picture of the crystal"));
+    Label14->LeadsTo(modHelp::HomePage);
+    lblCobrand->LeadsTo(modHelp::CoBrandPage);
     picTC->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(cmdBack, cmdExit);
     setTabOrder(cmdExit, picGems);
@@ -107,10 +111,17 @@ void frmDisplay::ShowReading(int i)
     using namespace modLumenfold;
     // Each field stands alone: one that cannot be written keeps what it showed.
     Step([i] { form<frmDisplay>().picTC->SetPicture(form<frmMain>().IMGCard.ListImages(i)); });
-    Step([i] { form<frmDisplay>().lblTarotCard->setText(CardNames[i]); });
+    // The names also name the pictures for screen readers.
+    Step([i] {
+        form<frmDisplay>().lblTarotCard->setText(CardNames[i]);
+        form<frmDisplay>().picTC->setAccessibleName(CardNames[i]);
+    });
     Step([i] { form<frmDisplay>().lblMoreAboutTarotCard->setText(CardMeanings[i]); });
     Step([i] { form<frmDisplay>().picGems->SetPicture(form<frmMain>().IMGGems.ListImages(i)); });
-    Step([i] { form<frmDisplay>().lblGems->setText(CrystalNames[i]); });
+    Step([i] {
+        form<frmDisplay>().lblGems->setText(CrystalNames[i]);
+        form<frmDisplay>().picGems->setAccessibleName(CrystalNames[i]);
+    });
     Step([i] { form<frmDisplay>().lblMoreAboutgems->setText(CrystalDescriptions[i]); });
     Step([] { form<frmDisplay>().Show(); });
 }

@@ -114,6 +114,14 @@ frmFarewell::frmFarewell() : Form(741, 315)
                                           "padding: 0 1px; }"));
     }
 
+    Picture1->setAccessibleName(QStringLiteral("ZK Lumenfold"));
+    Check1->setAccessibleDescription(QStringLiteral("Opens %1 in your web browser").arg(modHelp::HomePage));
+    lblGoToHome->LeadsTo(modHelp::SoftwaresPage);
+    txtName->setAccessibleName(QStringLiteral("Your name"));
+    txtEmail->setAccessibleName(QStringLiteral("Your e-mail address"));
+    txtFriendName->setAccessibleName(QStringLiteral("Friend's name"));
+    txtFriendEmail->setAccessibleName(QStringLiteral("Friend's e-mail address"));
+    txtMessage->setAccessibleName(QStringLiteral("Message to your friend"));
     setTabOrder(cmdClose, Check1);
     setTabOrder(Check1, Picture1);
     setTabOrder(Picture1, txtName);

@@ -89,6 +89,10 @@ frmMain::frmMain()
     setTabOrder(txtName, cmdCalculate);
     txtName->setFocus();
     txtName->installEventFilter(this);
+    txtName->setAccessibleName(QStringLiteral("Your question"));
+    Label14->LeadsTo(modHelp::HomePage);
+    lblFullBrand->LeadsTo(modHelp::FullBrandPage);
+    lblCobrand->LeadsTo(modHelp::CoBrandPage);
 
     connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
     connect(mnuMayan, &QAction::triggered, this, &frmMain::mnuMayan_Click);

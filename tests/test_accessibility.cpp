@@ -1,0 +1,132 @@
+// Every window walked by keyboard alone: each stop of the focus chain has a name a screen reader can
+// speak, the pictures carry the names of the card and crystal, the links say where they lead.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "reading/modLumenfold.h"
+#include "shell/Sites.h"
+#include "ui/Look.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmFarewell.h"
+#include "ui/frmMain.h"
+
+#include <QAccessible>
+#include <QTimer>
+
+namespace
+{
+
+QString Spoken(QWidget* w, QAccessible::Text what = QAccessible::Name)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(what) : QString();
+}
+
+// Tabs from the window's focus widget once round its chain; returns the names met, in order.
+QStringList WalkByTab(QWidget* window)
+{
+    window->activateWindow();
+    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(window);
+    QWidget* start = QApplication::focusWidget();
+    QStringList names;
+    QWidget* current = start;
+    for (int guard = 0; guard < 20; ++guard) {
+        names << Spoken(current);
+        QTest::keyClick(current, Qt::Key_Tab);
+        current = QApplication::focusWidget();
+        if (current == start)
+            break;
+    }
+    return names;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+
+private slots:
+    void initTestCase() { Look::InstallFontFallbacks(); }
+    void init() { desktop = std::make_unique<Desktop>(); }
+    void cleanup()
+    {
+        desktop.reset();
+        modLumenfold::testing::ClearFixedRandom();
+    }
+
+    void questionWindow()
+    {
+        frmMain& main = form<frmMain>();
+        main.Show();
+        QCOMPARE(WalkByTab(&main), (QStringList{"Your question", "Get My Lumenfold Reading"}));
+        QCOMPARE(Spoken(main.Label14, QAccessible::Description),
+                 "Opens " + modHelp::HomePage + " in your web browser");
+        QCOMPARE(Spoken(main.lblCobrand, QAccessible::Description),
+                 "Opens " + modHelp::CoBrandPage + " in your web browser");
+    }
+
+    void readingByKeyboardAlone()
+    {
+        frmMain& main = form<frmMain>();
+        main.Show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClicks(main.txtName, QStringLiteral("will it rain"));
+        modLumenfold::testing::FixNextRandom({(13 - 0.5f) / 21.0f});
+        QTest::keyClick(&main, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(isLoaded<frmDisplay>());
+        frmDisplay& display = form<frmDisplay>();
+        QCOMPARE(WalkByTab(&display), (QStringList{"Back", "Exit", "Obsidian", "Death"}));
+        QCOMPARE(Spoken(display.picTC, QAccessible::Description),
+                 QStringLiteral("Picture of the tarot card"));
+        QTest::keyClick(display.cmdBack, Qt::Key_Return);
+        QVERIFY(!isLoaded<frmDisplay>());
+        QVERIFY(main.isVisible());
+    }
+
+    void aboutByKeyboardAlone()
+    {
+        frmMain& main = form<frmMain>();
+        main.Show();
+        QStringList names, descriptions;
+        QTimer::singleShot(0, [&] {
+            if (!isLoaded<frmAbout>())
+                return;
+            frmAbout& about = form<frmAbout>();
+            names = WalkByTab(&about);
+            descriptions << Spoken(about.lblHomePage, QAccessible::Description)
+                         << Spoken(about.lblCobrand, QAccessible::Description);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (isLoaded<frmAbout>())
+                unload<frmAbout>();
+        });
+        main.mnuAbout->trigger();
+        QCOMPARE(names, (QStringList{"OK", "ZK Lumenfold"}));
+        QCOMPARE(descriptions, (QStringList{"Opens " + modHelp::HomePage + " in your web browser",
+                                            "Opens " + modHelp::FullBrandPage + " in your web browser"}));
+    }
+
+    void farewellByKeyboardAlone()
+    {
+        frmFarewell& farewell = form<frmFarewell>();
+        farewell.Show();
+        const QStringList names = WalkByTab(&farewell);
+        QCOMPARE(names.size(), 9);
+        QCOMPARE(names.mid(2),
+                 (QStringList{"ZK Lumenfold", "Your name", "Refer A Friend Now", "Your e-mail address",
+                              "Friend's e-mail address", "Friend's name", "Message to your friend"}));
+        QCOMPARE(names.at(0), QStringLiteral("Exit"));
+        QVERIFY(names.at(1).contains(modHelp::MainSiteHost));
+        QCOMPARE(Spoken(farewell.lblGoToHome, QAccessible::Description),
+                 "Opens " + modHelp::SoftwaresPage + " in your web browser");
+        // The Exit button is reached and pressed from the keyboard.
+        farewell.cmdClose->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(farewell.cmdClose, Qt::Key_Space);
+        QCOMPARE(desktop->ends, 1);
+    }
+};
+
+LUMENFOLD_TEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"
