@@ -6,7 +6,18 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QtTest>
 #include <deque>
+
+// Shows a window (if need be) and makes it the active one, as a click on it would.
+template <class T> T& ShownActive()
+{
+    T& window = form<T>();
+    window.Show();
+    window.activateWindow();
+    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&window);
+    return window;
+}
 
 struct Message {
     QString text;

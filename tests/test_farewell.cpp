@@ -17,11 +17,7 @@ namespace
 
 frmFarewell& ShownFarewell()
 {
-    frmFarewell& farewell = form<frmFarewell>();
-    farewell.Show();
-    farewell.activateWindow();
-    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&farewell);
-    return farewell;
+    return ShownActive<frmFarewell>();
 }
 
 QLineEdit* Box(frmFarewell& f, const QString& name)
@@ -98,7 +94,8 @@ private slots:
         QCOMPARE(f.Label1->text(), QStringLiteral("ZK Lumenfold v1.0"));
         // The catalogue link fits its panel on one line, whatever font stands in for its own.
         QVERIFY(f.lblGoToHome->width() <= 239);
-        QVERIFY(f.lblGoToHome->width() >= f.lblGoToHome->fontMetrics().horizontalAdvance(f.lblGoToHome->text()));
+        QVERIFY(f.lblGoToHome->width() >=
+                f.lblGoToHome->fontMetrics().horizontalAdvance(f.lblGoToHome->text()));
         QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
     }
 

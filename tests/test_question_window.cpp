@@ -26,11 +26,7 @@ void Type(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& t
 
 frmMain& ShownMain()
 {
-    frmMain& main = form<frmMain>();
-    main.Show();
-    main.activateWindow();
-    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&main);
-    return main;
+    return ShownActive<frmMain>();
 }
 
 } // namespace
