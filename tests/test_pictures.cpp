@@ -97,6 +97,17 @@ private slots:
         crystals_.emplace(Assets::MakeCrystalSet());
     }
 
+    void decodedOnceOnFirstLookup()
+    {
+        const ImageList set = Assets::MakeCardSet();
+        QVERIFY(!set.IsLoaded());
+        const qint64 first = set.ListImages(21).cacheKey();
+        QVERIFY(set.IsLoaded());
+        set.Load(); // a second load keeps the pictures already decoded
+        QCOMPARE(set.ListImages(21).cacheKey(), first);
+        QVERIFY(!set.ListImages(1).isNull());
+    }
+
     void pictureSizes_data()
     {
         QTest::addColumn<QString>("set");

@@ -55,9 +55,10 @@ private slots:
         QVERIFY(!(main.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(main.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(main.txtName->hasFocus());
-        // The picture sets are loaded with the window.
+        // The picture sets are decoded once the window has shown, without a reading.
         QCOMPARE(main.IMGCard.Count(), 21);
         QCOMPARE(main.IMGGems.Count(), 21);
+        QTRY_VERIFY(main.IMGCard.IsLoaded() && main.IMGGems.IsLoaded());
         // The forum link wraps to two lines at its width.
         const QFontMetrics fm(main.Label14->font());
         QCOMPARE(main.Label14->height(),

@@ -2,18 +2,25 @@
 
 #include <stdexcept>
 
-ImageList::ImageList(const QString& folder, int count)
+ImageList::ImageList(const QString& folder, int count) : folder_(folder), count_(count) {}
+
+void ImageList::Load() const
 {
-    pictures_.reserve(static_cast<std::size_t>(count));
-    for (int position = 1; position <= count; ++position)
-        pictures_.emplace_back(QStringLiteral("%1/%2.jpg").arg(folder).arg(position, 2, 10, QLatin1Char('0')),
-                               "JPG");
+    if (IsLoaded())
+        return;
+    std::vector<QPixmap> decoded;
+    decoded.reserve(static_cast<std::size_t>(count_));
+    for (int position = 1; position <= count_; ++position)
+        decoded.emplace_back(QStringLiteral("%1/%2.jpg").arg(folder_).arg(position, 2, 10, QLatin1Char('0')),
+                             "JPG");
+    pictures_ = std::move(decoded);
 }
 
 const QPixmap& ImageList::ListImages(int position) const
 {
-    if (position < 1 || position > Count())
+    if (position < 1 || position > count_)
         throw std::out_of_range("picture position out of range");
+    Load();
     return pictures_[static_cast<std::size_t>(position - 1)];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // An ordered picture set addressed by position 1..count, like a classic image-list control: each
-// position returns its built-in picture unscaled. All pictures are decoded once, when the set is made.
+// position returns its built-in picture unscaled. The pictures are decoded once, all together, by
+// Load() or by the first lookup, whichever comes first, and then kept in memory.
 #include <QPixmap>
 #include <QString>
 #include <vector>
@@ -11,12 +12,18 @@ public:
     // folder: the resource folder holding 01.jpg, 02.jpg, ... (":/cards", ":/crystals").
     ImageList(const QString& folder, int count);
 
+    // Decodes every picture of the set; later calls do nothing.
+    void Load() const;
+    bool IsLoaded() const { return !pictures_.empty(); }
+
     // Throws std::out_of_range for a position outside 1..Count().
     const QPixmap& ListImages(int position) const;
-    int Count() const { return static_cast<int>(pictures_.size()); }
+    int Count() const { return count_; }
 
 private:
-    std::vector<QPixmap> pictures_;
+    QString folder_;
+    int count_;
+    mutable std::vector<QPixmap> pictures_;
 };
 
 namespace Assets

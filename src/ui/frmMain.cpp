@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 using Look::Family;
 
@@ -89,6 +90,7 @@ frmMain::frmMain()
     setTabOrder(txtName, cmdCalculate);
     txtName->setFocus();
     txtName->installEventFilter(this);
+    Client()->installEventFilter(this); // for the first paint
     txtName->setAccessibleName(QStringLiteral("Your question"));
     Label14->LeadsTo(modHelp::HomePage);
     lblFullBrand->LeadsTo(modHelp::FullBrandPage);
@@ -156,6 +158,16 @@ QString frmMain::FilterTyped(const QString& typed)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Client() && event->type() == QEvent::Paint) {
+        // The pictures are not needed for the first frame: decode them right after it, before the user
+        // can ask for a reading (and a reading asked for sooner decodes them on the spot).
+        Client()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            IMGCard.Load();
+            IMGGems.Load();
+        });
+        return false;
+    }
     if (watched != txtName || forwarding_)
         return MainForm::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {

@@ -13,7 +13,8 @@ class frmMain : public MainForm
 public:
     frmMain();
 
-    // The picture sets of the readings, loaded with this window and never shown.
+    // The picture sets of the readings, loaded with this window (decoded right after its first paint)
+    // and never shown.
     ImageList IMGGems;
     ImageList IMGCard;
 
