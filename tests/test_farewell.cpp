@@ -235,7 +235,7 @@ private slots:
             QCOMPARE(desktop->urls.size(), 1);
             const QUrlQuery query(QUrl(desktop->urls.front()).query());
             QCOMPARE(query.queryItemValue("taf1", QUrl::FullyDecoded), fields[0].trimmed());
-            QCOMPARE(query.queryItemValue("taf3", QUrl::FullyDecoded), QStringLiteral("Your Message\n"));
+            QCOMPARE(query.queryItemValue("taf3", QUrl::FullyDecoded), QStringLiteral("Your Message\r\n"));
         } else {
             QCOMPARE(desktop->MessageTexts(), QStringList{message});
             QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Stop);

@@ -69,8 +69,14 @@ bool WriteSetting(const QString& app, const QString& section, const QString& key
     const QVariant old = store->value(key);
     store->setValue(key, value);
     store->sync();
-    if (store->status() == QSettings::NoError)
-        return true;
+    // A stray line elsewhere in the file makes the store report a format error although the value was
+    // written; what counts is that the value reads back from the file.
+    if (store->status() != QSettings::AccessError) {
+        const auto check = openStore(app);
+        check->beginGroup(section);
+        if (check->value(key).toString() == value)
+            return true;
+    }
     // QSettings keeps a failed change pending for the whole process and would write it later; take it back
     // so that a failed write stays failed.
     if (existed)

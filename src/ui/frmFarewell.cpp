@@ -186,7 +186,7 @@ void frmFarewell::cmdSubmit_Click()
     using namespace modTellAFriend;
     strYourName = TrimSpaces(txtName->text());
     strYourEmail = TrimSpaces(txtEmail->text());
-    strMessage = TrimSpaces(txtMessage->toPlainText());
+    strMessage = TrimSpaces(TextOf(txtMessage));
     strFriendName = TrimSpaces(txtFriendName->text());
     strFriendEmail = TrimSpaces(txtFriendEmail->text());
     if (strFriendEmail == strYourEmail) {
@@ -214,7 +214,9 @@ QString frmFarewell::TextOf(QWidget* box)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return line->text();
-    return static_cast<QPlainTextEdit*>(box)->toPlainText();
+    // A multi-line box holds its line breaks as carriage return and line feed, as it was given them.
+    return static_cast<QPlainTextEdit*>(box)->toPlainText().replace(QLatin1Char('\n'),
+                                                                    QStringLiteral("\r\n"));
 }
 
 void frmFarewell::SetTextOf(QWidget* box, const QString& text)

@@ -1,0 +1,402 @@
+# Shared helpers for the end-to-end scenarios. Each scenario is a bash script that sources this file and
+# is run as:  bash <scenario>.sh <path to the lumenfold program>
+#
+# A scenario gets its own Xvfb (on a free display number), its own HOME, settings and
+# runtime folders, and a stand-in xdg-open that only records the addresses handed to it. It drives the
+# real program with X input (xdotool) and looks at it only from outside (xdotool, xwininfo, xprop,
+# import). Every process it starts is killed by PID and the folders are removed when the script ends,
+# whatever the reason.
+
+set -u
+set -o pipefail
+# Multi-byte text (typed names, the percent-decoded values) needs a UTF-8 locale in bash and xdotool.
+export LC_ALL=C.UTF-8
+
+LUMENFOLD=${1:?usage: bash $0 /path/to/lumenfold}
+TITLE_MAIN='^ZK Lumenfold v1\.0$'  # question, reading and farewell windows
+TITLE_BOX='^ZK Lumenfold$'          # message boxes
+TIMEOUT=20                          # seconds; generous, only for waiting
+
+E2E_PIDS=()
+XVFB_PID=
+WORK=
+APP_PID=
+
+e2e_log() { printf '[%s] %s\n' "$(basename "$0" .sh)" "$*" >&2; }
+
+# Lists every top-level window with its owner, state and geometry (for failure reports).
+e2e_windows() {
+    local id
+    for id in $(xdotool search --name '' 2>/dev/null); do
+        printf '  %s pid=%s "%s" %s\n' "$id" "$(xdotool getwindowpid "$id" 2>/dev/null)" \
+            "$(xdotool getwindowname "$id" 2>/dev/null)" \
+            "$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p; s/^ *-geometry //p' | tr '\n' ' ')"
+    done
+}
+
+fail() {
+    e2e_log "FAIL: $*"
+    if [[ -n ${DISPLAY:-} && -n $XVFB_PID ]]; then
+        e2e_log "windows on $DISPLAY:"
+        e2e_windows >&2
+    fi
+    if [[ -n $WORK && -s $WORK/app.log ]]; then
+        e2e_log "program output:"
+        sed 's/^/  /' "$WORK/app.log" >&2
+    fi
+    exit 1
+}
+
+# check_eq ACTUAL EXPECTED WHAT
+check_eq() {
+    [[ $1 == "$2" ]] || fail "$3: got '$1', expected '$2'"
+}
+
+e2e_cleanup() {
+    local rc=$? pid i
+    trap - EXIT
+    exec 2>/dev/null # no job notices for the processes killed here
+    for pid in "${E2E_PIDS[@]}"; do
+        kill -KILL "$pid" 2>/dev/null
+    done
+    if [[ -n $XVFB_PID ]]; then
+        kill -TERM "$XVFB_PID" 2>/dev/null
+        for ((i = 0; i < 50; i++)); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$XVFB_PID" 2>/dev/null
+    fi
+    for pid in "${E2E_PIDS[@]}" $XVFB_PID; do
+        wait "$pid"
+    done
+    # LUMENFOLD_E2E_KEEP=1 keeps the folder of a failed run (pictures, program output) for a look.
+    if [[ -n $WORK ]] && ! [[ $rc -ne 0 && -n ${LUMENFOLD_E2E_KEEP:-} ]]; then
+        rm -rf -- "$WORK"
+    fi
+    exit "$rc"
+}
+
+# Runs a command until it succeeds or TIMEOUT seconds pass.
+wait_until() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# xdotool with a time limit: "windowfocus --sync" waits for ever when the focus never arrives.
+xdo() {
+    timeout 10 xdotool "$@"
+}
+
+# Sets up the private folders, the recording xdg-open, the environment and the X display.
+e2e_begin() {
+    local tool missing=()
+    for tool in Xvfb xdpyinfo xdotool xwininfo xprop xmodmap import timeout md5sum iconv od; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    if ((${#missing[@]})); then
+        e2e_log "SKIP: missing ${missing[*]} (see scripts/packages.txt)"
+        exit 77
+    fi
+    [[ -x $LUMENFOLD ]] || fail "no program at $LUMENFOLD"
+
+    trap e2e_cleanup EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/lumenfold-e2e.XXXXXX") || fail "no temporary folder"
+    mkdir -m 0700 "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/bin" "$WORK/shots" || fail "mkdir"
+    URL_LOG=$WORK/urls.log
+    cat >"$WORK/bin/xdg-open" <<EOF
+#!/bin/sh
+# Stands in for the desktop's launcher: records each request on one line and opens nothing.
+if [ \$# -ne 1 ]; then echo "unexpected arguments (\$#): \$*" >>'$URL_LOG'; exit 1; fi
+printf '%s\n' "\$1" >>'$URL_LOG'
+EOF
+    chmod 0755 "$WORK/bin/xdg-open"
+
+    # Nothing of the caller's desktop session may leak in: no browser, no session bus, no other platform.
+    unset BROWSER DEFAULT_BROWSER DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY \
+        XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
+        QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_STYLE_OVERRIDE \
+        QT_QPA_PLATFORMTHEME LD_PRELOAD FAKETIME XAUTHORITY
+    export QT_QPA_PLATFORM=xcb
+    export HOME=$WORK/home
+    export XDG_CONFIG_HOME=$WORK/config
+    export XDG_RUNTIME_DIR=$WORK/runtime
+    export XDG_CACHE_HOME=$WORK/home/.cache
+    export XDG_DATA_HOME=$WORK/home/.local/share
+    export PATH=$WORK/bin:$PATH
+    export MAGICK_THREAD_LIMIT=1 # ImageMagick starts faster on a busy machine
+    SETTINGS_FILE=$XDG_CONFIG_HOME/lumenfold.ini
+    LOCK_FILE=$XDG_RUNTIME_DIR/lumenfold.lock
+
+    # A display number away from the usual low ones, tried at random until one is free: the server locks
+    # it (/tmp/.X<n>-lock) or ends at once when it is taken, and writes it to fd 3 once it takes clients.
+    local number= attempt=0
+    while [[ -z $number ]] && ((attempt++ < 20)); do
+        number=$((100 + RANDOM % 800))
+        : >"$WORK/display"
+        Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 \
+            3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        display_ready() {
+            running "$XVFB_PID" || return 0
+            read -r 2>/dev/null <"$WORK/display" && [[ $REPLY == "$number" ]]
+        }
+        wait_until display_ready || fail "Xvfb :$number neither started nor ended"
+        if ! running "$XVFB_PID"; then
+            wait "$XVFB_PID" 2>/dev/null
+            XVFB_PID= number=
+        fi
+    done
+    [[ -n $number ]] || fail "no free display found: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=:$number
+    wait_until xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
+    e2e_log "display $DISPLAY, folder $WORK"
+}
+
+# start_app [VAR=value ...]: starts the program (with extra environment), sets APP_PID.
+start_app() {
+    env "$@" "$LUMENFOLD" >>"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    E2E_PIDS+=("$APP_PID")
+}
+
+# fake_clock "YYYY-MM-DD hh:mm:ss": FAKE_ENV gets the environment (libfaketime preloaded) under which the
+# program sees its clock start at that moment and run on. Qt's timers keep the real monotonic clock.
+# A sanitizer build refuses to start when another library is loaded before its runtime; preloading the
+# runtime as well would do, but the browser launcher inherits the preload and hangs with both, so the
+# sanitizer is told to let the order be instead.
+fake_clock() {
+    local lib
+    for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+        [[ -e $lib ]] || fail "libfaketime not found (package faketime)"
+        FAKE_ENV=("LD_PRELOAD=$lib" "FAKETIME=@$1" FAKETIME_DONT_FAKE_MONOTONIC=1)
+        if [[ $(ldd "$LUMENFOLD" 2>/dev/null) == *libasan* ]]; then
+            FAKE_ENV+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+        fi
+        return
+    done
+}
+
+# find_window PID REGEX: the visible top-level windows of PID whose title matches.
+find_window() {
+    xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null
+}
+
+# wait_window PID REGEX: waits for exactly one such window; its id goes to WIN.
+wait_window() {
+    local ids=
+    one_window() {
+        ids=$(find_window "$1" "$2") && [[ $(wc -l <<<"$ids") -eq 1 ]]
+    }
+    wait_until one_window "$1" "$2" || fail "no single visible window '$2' of process $1 (got: ${ids:-none})"
+    WIN=$ids
+}
+
+# no_window PID REGEX: fails when such a window is visible.
+no_window() {
+    local ids
+    ids=$(find_window "$1" "$2") && fail "unexpected window '$2' of process $1: $ids"
+    return 0
+}
+
+is_mapped() {
+    [[ $(xwininfo -id "$1" 2>/dev/null) == *'Map State: IsViewable'* ]]
+}
+
+# wait_gone ID: waits until the window is no longer shown (unmapped or destroyed).
+wait_gone() {
+    not_mapped() { ! is_mapped "$1"; }
+    wait_until not_mapped "$1" || fail "window $1 is still shown"
+}
+
+running() {
+    kill -0 "$1" 2>/dev/null
+}
+
+# wait_exit PID: waits for the process to end; its exit status goes to STATUS.
+wait_exit() {
+    not_running() { ! running "$1"; }
+    wait_until not_running "$1" || fail "process $1 did not end"
+    STATUS=0
+    wait "$1" || STATUS=$?
+}
+
+# kill_app PID: ends the process outright (SIGKILL) and waits until it is gone.
+kill_app() {
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null # reaps it here, without bash's "Killed" notice
+    running "$1" && fail "process $1 survived SIGKILL"
+    return 0
+}
+
+# focus ID: gives the window the keyboard focus (there is no window manager to do it).
+focus() {
+    xdo windowfocus --sync "$1" || fail "cannot focus window $1"
+}
+
+# keys KEY...: presses keys one after the other in the focused window.
+keys() {
+    xdo key --delay 30 "$@" || fail "xdotool key $*"
+}
+
+# menu PID OPENER ITEMKEY...: opens a menu with its Alt shortcut, waits for the drop-down, picks an item.
+menu() {
+    local pid=$1 opener=$2
+    shift 2
+    keys "$opener"
+    drop_down() {
+        local id
+        for id in $(xdotool search --all --onlyvisible --pid "$1" --class '^lumenfold$' 2>/dev/null); do
+            [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_POPUP_MENU* ]] && return 0
+        done
+        return 1
+    }
+    wait_until drop_down "$pid" || fail "no drop-down menu after $opener"
+    keys "$@"
+}
+
+# add_keys TEXT: puts every letter of TEXT that the keyboard map lacks on a free key, on both levels, so
+# that type_text can press it as it is. Call before the program starts: xdotool would otherwise bind
+# such a letter for a moment only, and a program reading the changed map late gets an empty key.
+declare -A E2E_KEYS=()
+add_keys() {
+    local text=$1 i c sym
+    local -a free
+    mapfile -t free < <(xmodmap -pke | awk '$1 == "keycode" && $2 > 8 && NF == 3 {print $2}')
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        (($(printf '%d' "'$c") < 128)) && continue
+        [[ -n ${E2E_KEYS[$c]:-} ]] && continue
+        ((${#free[@]})) || fail "no free key left for '$c'"
+        sym=$(printf 'U%04X' "'$c")
+        xmodmap -e "keycode ${free[0]} = $sym $sym" || fail "cannot put '$c' on key ${free[0]}"
+        E2E_KEYS[$c]=$sym
+        free=("${free[@]:1}")
+    done
+}
+
+# type_text TEXT: types text into the focused window; letters beyond ASCII must have been added with
+# add_keys.
+type_text() {
+    local text=$1 i c run=
+    flush() {
+        [[ -z $run ]] && return
+        xdo type --delay 40 -- "$run" || fail "xdotool type"
+        run=
+    }
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        if (($(printf '%d' "'$c") < 128)); then
+            run+=$c
+            continue
+        fi
+        flush
+        [[ -n ${E2E_KEYS[$c]:-} ]] || fail "type_text: '$c' is on no key (add_keys)"
+        keys "${E2E_KEYS[$c]}"
+    done
+    flush
+}
+
+# window_size ID: prints "width height" of the top-level window (menu bar included).
+window_size() {
+    xwininfo -id "$1" | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w, h}'
+}
+
+# window_position ID: prints "x y" of the window on the screen.
+window_position() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}'
+}
+
+# region_hash ID NAME WxH+X+Y: a fingerprint (HASH) of the pixels in one rectangle of the window, whose
+# picture is kept as NAME.rgb.
+region_hash() {
+    local file=$WORK/shots/$2.rgb
+    import -silent -window "$1" -crop "$3" +repage -depth 8 "rgb:$file" 2>>"$WORK/import.log" ||
+        fail "cannot take a picture of window $1"
+    [[ -s $file ]] || fail "empty picture $file"
+    HASH=$(md5sum <"$file") || fail "md5sum"
+}
+
+# The program paints a moment after it has handled the input, so pictures are taken until they show
+# what is awaited (or stop changing) rather than once.
+
+# stable_hash ID NAME REGION [OTHER]: HASH of the rectangle once it differs from OTHER (if given) and two
+# pictures a moment apart agree.
+stable_hash() {
+    local previous=
+    settled() {
+        region_hash "$1" "$2" "$3"
+        [[ $HASH != "${4:-}" && $HASH == "$previous" ]] && return 0
+        previous=$HASH
+        sleep 0.2
+        return 1
+    }
+    wait_until settled "$@" || fail "window $1: the picture '$2' never settled${4:+ on something new}"
+}
+
+# expect_hash ID NAME REGION EXPECTED WHAT: waits until the rectangle shows exactly EXPECTED.
+expect_hash() {
+    same() {
+        region_hash "$1" "$2" "$3"
+        [[ $HASH == "$4" ]]
+    }
+    wait_until same "$@" || fail "$5"
+}
+
+# check_client ID WIDTH HEIGHT: the area below the window's menu bar (12..40 px high) has exactly this
+# size. The client area is painted black and the menu bar is not, so the first black row in the leftmost
+# column is where the client area begins. Sets MENUBAR to the menu bar's height.
+check_client() {
+    local w h
+    read -r w h < <(window_size "$1")
+    menu_bar_painted() {
+        MENUBAR=$(import -silent -window "$1" -crop "1x$h+0+0" +repage -depth 8 txt:- 2>>"$WORK/import.log" |
+            awk 'NR > 1 && /#000000/ {print NR - 2; exit}')
+        [[ -n $MENUBAR ]] && ((MENUBAR >= 12 && MENUBAR <= 40))
+    }
+    wait_until menu_bar_painted "$1" || fail "window $1: no menu bar of 12..40 px above a black client area"
+    check_eq "${w}x$((h - MENUBAR))" "${2}x$3" "client area of window $1"
+}
+
+# settings_date: the date stored in the settings file, unscrambled (each Latin-1 code less 100). The key
+# is "Duration" scrambled the same way; QSettings writes it %-encoded and the value in UTF-8.
+settings_date() {
+    local key= c line value code out=
+    for c in D u r a t i o n; do
+        key+=$(printf '%%%02X' $(($(printf '%d' "'$c") + 100)))
+    done
+    [[ -f $SETTINGS_FILE ]] || return 1
+    line=$(awk -v key="$key" '/^\[/ {group = $0} group == "[Settings]" && index($0, key "=") == 1' \
+        "$SETTINGS_FILE") || return 1
+    [[ -n $line ]] || return 1
+    value=${line#*=}
+    for code in $(printf '%s' "$value" | iconv -f UTF-8 -t LATIN1 | od -An -tu1); do
+        out+=$(printf "\\$(printf '%03o' $((code - 100)))")
+    done
+    printf '%s\n' "$out"
+}
+
+# url_count: how many addresses the stand-in launcher has recorded so far.
+url_count() {
+    [[ -f $URL_LOG ]] || { echo 0; return; }
+    wc -l <"$URL_LOG"
+}
+
+# wait_urls N: waits until N addresses are recorded.
+wait_urls() {
+    has_urls() { (($(url_count) >= $1)); }
+    wait_until has_urls "$1" || fail "expected $1 recorded address(es), got $(url_count)"
+}
+
+# percent_decode TEXT: decodes %XX sequences (nothing else: "+" stays "+"); result in DECODED.
+percent_decode() {
+    local s=${1//\\/\\\\}
+    printf -v DECODED '%b' "${s//%/\\x}"
+}

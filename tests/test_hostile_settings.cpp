@@ -1,0 +1,324 @@
+// Start-up against a settings store that is missing, damaged, unreadable or unwritable: the question window
+// comes up all the same, the reminder is the only message there can be, and a date that could be read
+// before is still there afterwards.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "ui/Look.h"
+#include "ui/frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cmath>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace modHelp;
+
+namespace
+{
+
+const QString Section = QStringLiteral("Settings");
+const QString Reminder = QStringLiteral("There maybe an update to this software available\r"
+                                        "Do you want to check for an update?");
+const QDate Today(2026, 12, 12);
+
+QString Key()
+{
+    return ScrambleText(QStringLiteral("Duration"));
+}
+QString File()
+{
+    return SettingsFile(ProgramName());
+}
+QString StoredRaw()
+{
+    return ReadSetting(ProgramName(), Section, Key());
+}
+QString StoredText()
+{
+    return UnscrambleText(StoredRaw());
+}
+bool StoreRaw(const QString& raw)
+{
+    return WriteSetting(ProgramName(), Section, Key(), raw);
+}
+bool StoreDate(const QDate& day)
+{
+    return StoreRaw(ScrambleText(day.toString(Qt::ISODate)));
+}
+
+void WriteFileBytes(const QByteArray& bytes)
+{
+    QFile file(File());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The reminder's key as the store spells it in the file, learnt from a real write.
+QByteArray KeyInFile()
+{
+    QFile::remove(File());
+    if (!StoreRaw(QStringLiteral("x")))
+        return {};
+    QFile file(File());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.endsWith("=x"))
+            return line.chopped(2);
+    return {};
+}
+
+QByteArray Junk(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, '\0');
+    for (char& b : bytes)
+        b = char(generator.bounded(256));
+    return bytes;
+}
+
+// Every write to a file fails while this lives (file size limit 0, the signal ignored); reading still
+// works. Root passes every permission check, so this is how a read-only store is made here.
+class FileWritesFail
+{
+public:
+    FileWritesFail()
+    {
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileWritesFail()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+enum class Blocked { DirectoryForFile, FileForFolder, WritesFail };
+
+// Puts the obstacle in place for its lifetime and takes it away again.
+class Obstacle
+{
+public:
+    explicit Obstacle(Blocked how) : how_(how), folder_(QFileInfo(File()).absolutePath())
+    {
+        switch (how_) {
+        case Blocked::DirectoryForFile:
+            QFile::remove(File());
+            QDir().mkpath(File());
+            break;
+        case Blocked::FileForFolder: {
+            QDir().rename(folder_, folder_ + QStringLiteral(".away"));
+            QFile plain(folder_);
+            if (plain.open(QIODevice::WriteOnly))
+                plain.write("not a folder\n");
+            break;
+        }
+        case Blocked::WritesFail:
+            writesFail_ = std::make_unique<FileWritesFail>();
+            break;
+        }
+    }
+    ~Obstacle()
+    {
+        switch (how_) {
+        case Blocked::DirectoryForFile:
+            QDir(File()).removeRecursively();
+            break;
+        case Blocked::FileForFolder:
+            QFile::remove(folder_);
+            QDir().rename(folder_ + QStringLiteral(".away"), folder_);
+            break;
+        case Blocked::WritesFail:
+            writesFail_.reset();
+            break;
+        }
+    }
+    // Whether the obstacle really stands: a write must fail now.
+    static bool Stands() { return !StoreRaw(QStringLiteral("probe")); }
+
+private:
+    Blocked how_;
+    QString folder_;
+    std::unique_ptr<FileWritesFail> writesFail_;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Blocked)
+
+class HostileSettingsTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+
+    // Starts the program and checks what every start must give, whatever the store holds.
+    void StartAndCheck()
+    {
+        desktop->ends = 0;
+        Startup::StartApplication();
+        QVERIFY(isLoaded<frmMain>());
+        QVERIFY(form<frmMain>().isVisible());
+        QCOMPARE(desktop->ends, 0);
+        for (const QString& text : desktop->MessageTexts())
+            QCOMPARE(text, Reminder);
+        QVERIFY(desktop->messages.size() <= 1);
+    }
+
+private slots:
+    void initTestCase() { Look::InstallFontFallbacks(); }
+    void init()
+    {
+        QFile::remove(File());
+        desktop = std::make_unique<Desktop>();
+        desktop->today = Today;
+        // Yes also takes the reminder's way to the download page.
+        desktop->onMessage = [this] { desktop->answers.push_back(Platform::MsgAnswer::Yes); };
+    }
+    void cleanup()
+    {
+        desktop.reset();
+        QFile::remove(File());
+    }
+
+    void damagedStore_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("missing");
+        const QByteArray key = KeyInFile();
+        QVERIFY(!key.isEmpty());
+        const QByteArray date = ScrambleText(Today.addDays(-3).toString(Qt::ISODate)).toUtf8();
+        const QByteArray oldDate = ScrambleText(Today.addDays(-30).toString(Qt::ISODate)).toUtf8();
+        const QByteArray huge(6 * 1024 * 1024, 'x');
+
+        QTest::newRow("missing") << QByteArray() << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("binary junk") << Junk(64 * 1024, 7) << false;
+        QTest::newRow("junk around a readable date")
+            << Junk(4096, 11) + "\n[Settings]\n" + key + "=" + date + "\n" + Junk(4096, 13) << false;
+        QTest::newRow("a recent date before a broken line")
+            << "[Settings]\n" + key + "=" + date + "\n[Settings\n"
+            << false;
+        QTest::newRow("an old date before a broken line")
+            << "[Settings]\n" + key + "=" + oldDate + "\n[Settings\n"
+            << false;
+        QTest::newRow("an old date after a line without a value")
+            << "stray\n[Settings]\n" + key + "=" + oldDate + "\n"
+            << false;
+        QTest::newRow("an old date after junk")
+            << Junk(4096, 17) + "\n[Settings]\n" + key + "=" + oldDate + "\n"
+            << false;
+        QTest::newRow("broken lines")
+            << QByteArray("[Settings\n=\n==\n[]\n\\\n\"\n[Settings]\n" + key + "\n" + key + "=\"unclosed\n")
+            << false;
+        QTest::newRow("several MB as the value") << "[Settings]\n" + key + "=" + huge + "\n" << false;
+        QTest::newRow("several MB in a line of its own") << huge << false;
+        QTest::newRow("several MB beside a readable date")
+            << "[Settings]\nOther=" + huge + "\n" + key + "=" + date + "\n"
+            << false;
+        QTest::newRow("value not a date")
+            << "[Settings]\n" + key + "=" + ScrambleText(QStringLiteral("not a date")).toUtf8() + "\n"
+            << false;
+        QTest::newRow("value not scrambled") << "[Settings]\n" + key + "=2026-12-01\n" << false;
+        QTest::newRow("value unscrambles to nothing") << "[Settings]\n" + key + "=abc!\n" << false;
+        QTest::newRow("value beyond the code page")
+            << "[Settings]\n" + key + "=" + QStringLiteral("\u65E5\u672C\U0001F52E").toUtf8() + "\n"
+            << false;
+        QTest::newRow("value half scrambled") << "[Settings]\n" + key + "=" + date.left(5) + "12-01\n"
+                                              << false;
+        QTest::newRow("value of another type") << "[Settings]\n" + key + "=@Rect(1 2 3 4)\n" << false;
+        QTest::newRow("value as a broken variant")
+            << "[Settings]\n" + key + "=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5junk)\n"
+            << false;
+        QTest::newRow("value as a list") << "[Settings]\n" + key + "=" + date + ", " + date + "\n" << false;
+    }
+    void damagedStore()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, missing);
+        if (missing)
+            QFile::remove(File());
+        else
+            WriteFileBytes(content);
+        const QString rawBefore = StoredRaw();
+        const QDate before = QDate::fromString(UnscrambleText(rawBefore), Qt::ISODate);
+
+        StartAndCheck();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The store can be written in every case here, so a start that finds no readable date records
+        // today, and one that reminds records today and opens the page asked for; a readable date in
+        // reach is kept, and so is a value that cannot be read.
+        const bool remind = before.isValid() && std::abs(before.daysTo(Today)) > 14;
+        QCOMPARE(desktop->messages.size(), std::size_t(remind ? 1 : 0));
+        if (!before.isValid() && !UnscrambleText(rawBefore).isEmpty()) {
+            QCOMPARE(StoredRaw(), rawBefore);
+        } else {
+            const QDate expected = before.isValid() && !remind ? before : Today;
+            QCOMPARE(StoredText(), expected.toString(Qt::ISODate));
+        }
+        QCOMPARE(desktop->urls.size(), qsizetype(remind ? 1 : 0));
+
+        // The next start goes as well.
+        Desktop::CloseAllWindows();
+        desktop->messages.clear();
+        StartAndCheck();
+        QVERIFY(desktop->messages.empty());
+    }
+
+    void unwritableStore_data()
+    {
+        QTest::addColumn<Blocked>("how");
+        QTest::addColumn<int>("storedDaysAgo"); // -1: nothing stored
+        QTest::newRow("a folder in place of the file") << Blocked::DirectoryForFile << -1;
+        const std::pair<int, const char*> stored[] = {
+            {-1, "nothing stored"}, {3, "a date 3 days ago"}, {30, "a date 30 days ago"}};
+        for (const auto& [daysAgo, what] : stored) {
+            QTest::addRow("its folder is a file, %s", what) << Blocked::FileForFolder << daysAgo;
+            QTest::addRow("read-only file, %s", what) << Blocked::WritesFail << daysAgo;
+        }
+    }
+    void unwritableStore()
+    {
+        QFETCH(Blocked, how);
+        QFETCH(int, storedDaysAgo);
+        if (storedDaysAgo >= 0)
+            QVERIFY(StoreDate(Today.addDays(-storedDaysAgo)));
+        const QString before = StoredText();
+        {
+            Obstacle obstacle(how);
+            QVERIFY(Obstacle::Stands());
+            StartAndCheck();
+            if (how == Blocked::WritesFail && storedDaysAgo > 14)
+                QCOMPARE(desktop->MessageTexts(), QStringList{Reminder});
+            // Today could not be recorded, so the download page is not offered either.
+            QVERIFY(desktop->urls.isEmpty());
+            Desktop::CloseAllWindows();
+        }
+        // Once the store can be written again, nothing held back from the failed writes comes out.
+        FlushSettings();
+        QCOMPARE(StoredText(), before);
+
+        // The next start, with the store whole again, records today as usual.
+        desktop->messages.clear();
+        StartAndCheck();
+        QCOMPARE(StoredText(),
+                 storedDaysAgo >= 0 && storedDaysAgo <= 14 ? before : Today.toString(Qt::ISODate));
+    }
+};
+
+LUMENFOLD_TEST_MAIN(HostileSettingsTest)
+#include "test_hostile_settings.moc"
