@@ -97,15 +97,18 @@ private slots:
         crystals_.emplace(Assets::MakeCrystalSet());
     }
 
-    void decodedOnceOnFirstLookup()
+    void decodedOnceAPieceAtATimeOrOnLookup()
     {
         const ImageList set = Assets::MakeCardSet();
         QVERIFY(!set.IsLoaded());
-        const qint64 first = set.ListImages(21).cacheKey();
+        QVERIFY(set.LoadNext()); // the first picture; twenty remain
+        QVERIFY(!set.IsLoaded());
+        const qint64 first = set.ListImages(1).cacheKey(); // a lookup decodes the rest at once
         QVERIFY(set.IsLoaded());
-        set.Load(); // a second load keeps the pictures already decoded
-        QCOMPARE(set.ListImages(21).cacheKey(), first);
-        QVERIFY(!set.ListImages(1).isNull());
+        QVERIFY(!set.LoadNext());
+        set.Load(); // nothing is decoded twice
+        QCOMPARE(set.ListImages(1).cacheKey(), first);
+        QVERIFY(!set.ListImages(21).isNull());
     }
 
     void pictureSizes_data()

@@ -1,19 +1,29 @@
 #include "assets/ImageList.h"
 
+#include <QImageReader>
 #include <stdexcept>
 
-ImageList::ImageList(const QString& folder, int count) : folder_(folder), count_(count) {}
+ImageList::ImageList(const QString& folder, int count)
+    : folder_(folder), count_(count), pictures_(static_cast<std::size_t>(count))
+{
+}
+
+bool ImageList::LoadNext() const
+{
+    if (IsLoaded())
+        return false;
+    // Read straight into the set: the pictures are held here, not in the shared pixmap cache.
+    QImageReader reader(QStringLiteral("%1/%2.jpg").arg(folder_).arg(decoded_ + 1, 2, 10, QLatin1Char('0')),
+                        "JPG");
+    pictures_[static_cast<std::size_t>(decoded_)] = QPixmap::fromImage(reader.read());
+    ++decoded_;
+    return !IsLoaded();
+}
 
 void ImageList::Load() const
 {
-    if (IsLoaded())
-        return;
-    std::vector<QPixmap> decoded;
-    decoded.reserve(static_cast<std::size_t>(count_));
-    for (int position = 1; position <= count_; ++position)
-        decoded.emplace_back(QStringLiteral("%1/%2.jpg").arg(folder_).arg(position, 2, 10, QLatin1Char('0')),
-                             "JPG");
-    pictures_ = std::move(decoded);
+    while (LoadNext()) {
+    }
 }
 
 const QPixmap& ImageList::ListImages(int position) const

@@ -1,7 +1,7 @@
 #pragma once
 // An ordered picture set addressed by position 1..count, like a classic image-list control: each
-// position returns its built-in picture unscaled. The pictures are decoded once, all together, by
-// Load() or by the first lookup, whichever comes first, and then kept in memory.
+// position returns its built-in picture unscaled. Each picture is decoded once and then kept in memory;
+// LoadNext() decodes them a piece at a time, and a lookup decodes whatever is still missing first.
 #include <QPixmap>
 #include <QString>
 #include <vector>
@@ -12,9 +12,11 @@ public:
     // folder: the resource folder holding 01.jpg, 02.jpg, ... (":/cards", ":/crystals").
     ImageList(const QString& folder, int count);
 
-    // Decodes every picture of the set; later calls do nothing.
+    // Decodes the next picture not yet decoded; returns whether any remain.
+    bool LoadNext() const;
+    // Decodes every picture not yet decoded.
     void Load() const;
-    bool IsLoaded() const { return !pictures_.empty(); }
+    bool IsLoaded() const { return decoded_ == count_; }
 
     // Throws std::out_of_range for a position outside 1..Count().
     const QPixmap& ListImages(int position) const;
@@ -23,6 +25,7 @@ public:
 private:
     QString folder_;
     int count_;
+    mutable int decoded_ = 0;
     mutable std::vector<QPixmap> pictures_;
 };
 

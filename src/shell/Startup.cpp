@@ -6,7 +6,11 @@
 #include "shell/Shutdown.h"
 #include "shell/Steps.h"
 #include "shell/UpdateReminder.h"
+#include "ui/Look.h"
 #include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QPixmapCache>
 
 #include <cmath>
 
@@ -14,6 +18,15 @@ namespace Startup
 {
 
 short intCoBrandRandomNumber = 0;
+
+void PrepareApplication()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Look::InstallFontFallbacks();
+    // The style caches each button drawing per palette, and every reading window brings new palettes:
+    // with the cache on, memory would climb with every reading. The pictures are held by their sets.
+    QPixmapCache::setCacheLimit(0);
+}
 
 void StartApplication()
 {

@@ -162,10 +162,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         // The pictures are not needed for the first frame: decode them right after it, before the user
         // can ask for a reading (and a reading asked for sooner decodes them on the spot).
         Client()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            IMGCard.Load();
-            IMGGems.Load();
-        });
+        DecodeNextPicture();
         return false;
     }
     if (watched != txtName || forwarding_)
@@ -203,6 +200,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return MainForm::eventFilter(watched, event);
+}
+
+void frmMain::DecodeNextPicture()
+{
+    // One picture per turn of the event loop, so that typing is never held up for long.
+    QTimer::singleShot(0, this, [this] {
+        if (IMGCard.LoadNext() | IMGGems.LoadNext())
+            DecodeNextPicture();
+    });
 }
 
 void frmMain::lblFullBrand_Click()
