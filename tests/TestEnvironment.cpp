@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "ui/Look.h"
+
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
@@ -23,6 +25,7 @@ void Prepare()
 void Finish(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Look::InstallFontFallbacks(); // as the program does at start-up
     QCoreApplication::setApplicationName(QStringLiteral("lumenfold"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for the desktop in window tests: records message boxes, opened addresses and process ends,
 // answers questions from a queue, and unloads every window between tests.
+#include "reading/modLumenfold.h"
 #include "shell/Platform.h"
 #include "ui/Form.h"
 
@@ -51,6 +52,7 @@ public:
     {
         CloseAllWindows();
         Platform::ResetHooks();
+        modLumenfold::testing::ClearFixedRandom();
     }
 
     // Unloads whatever is loaded, letting each window run its own unload handling, and deletes them.

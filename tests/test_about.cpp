@@ -42,7 +42,6 @@ class AboutTest : public QObject
     std::unique_ptr<Desktop> desktop;
 
 private slots:
-    void initTestCase() { Look::InstallFontFallbacks(); }
     void init()
     {
         desktop = std::make_unique<Desktop>();

@@ -48,13 +48,8 @@ class AccessibilityTest : public QObject
     std::unique_ptr<Desktop> desktop;
 
 private slots:
-    void initTestCase() { Look::InstallFontFallbacks(); }
     void init() { desktop = std::make_unique<Desktop>(); }
-    void cleanup()
-    {
-        desktop.reset();
-        modLumenfold::testing::ClearFixedRandom();
-    }
+    void cleanup() { desktop.reset(); }
 
     void questionWindow()
     {

@@ -178,7 +178,6 @@ class HostileSettingsTest : public QObject
     }
 
 private slots:
-    void initTestCase() { Look::InstallFontFallbacks(); }
     void init()
     {
         QFile::remove(File());

@@ -45,13 +45,8 @@ class ReadingWindowTest : public QObject
     std::unique_ptr<Desktop> desktop;
 
 private slots:
-    void initTestCase() { Look::InstallFontFallbacks(); }
     void init() { desktop = std::make_unique<Desktop>(); }
-    void cleanup()
-    {
-        desktop.reset();
-        testing::ClearFixedRandom();
-    }
+    void cleanup() { desktop.reset(); }
 
     void fieldsOfEveryReading()
     {

@@ -571,11 +571,7 @@ class SoakTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Look::InstallFontFallbacks();
-        testLogHandler = qInstallMessageHandler(QuietOffscreenNotes);
-    }
+    void initTestCase() { testLogHandler = qInstallMessageHandler(QuietOffscreenNotes); }
 
     // Runs first, while nothing else has run in this process, so that a leak found here is its own.
     void readingAndBackCyclesLeaveNothingBehind()

@@ -48,17 +48,12 @@ class StartupShutdownTest : public QObject
     std::unique_ptr<Desktop> desktop;
 
 private slots:
-    void initTestCase() { Look::InstallFontFallbacks(); }
     void init()
     {
         QFile::remove(modHelp::SettingsFile(modHelp::ProgramName()));
         desktop = std::make_unique<Desktop>();
     }
-    void cleanup()
-    {
-        desktop.reset();
-        testing::ClearFixedRandom();
-    }
+    void cleanup() { desktop.reset(); }
 
     void firstStartShowsTheQuestionWindowOnly()
     {
