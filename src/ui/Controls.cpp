@@ -91,6 +91,14 @@ void FrameBox::paintEvent(QPaintEvent*)
     }
 }
 
+QPushButton* MakeButton(const char* name, QWidget* parent, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(true);
+    return button;
+}
+
 QLabel* MakeLabel(const char* name, QWidget* parent, const QString& caption, Qt::Alignment align)
 {
     auto* label = new QLabel(Look::LabelCaption(caption), parent);

@@ -3,6 +3,7 @@
 // sizes itself to its picture, and a frame with an optional caption in its top border.
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 enum class HandCursor { Colour, Monochrome };
 QCursor LinkCursor(HandCursor kind);
@@ -47,6 +48,9 @@ private:
     Edge edge_;
     QString caption_;
 };
+
+// A push button named and parented in one go; Enter presses it when it has the focus, as Space does.
+QPushButton* MakeButton(const char* name, QWidget* parent, const QString& caption);
 
 // A plain label named and parented in one go.
 QLabel* MakeLabel(const char* name, QWidget* parent, const QString& caption,

@@ -27,17 +27,21 @@ std::vector<Entry>& registry()
 
 } // namespace
 
-Form::Form(int clientWidth, int clientHeight, Qt::WindowFlags extraButtons)
+Form::Form(int clientWidth, int clientHeight, const QColor& background, Qt::WindowFlags extraButtons)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | extraButtons),
       client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(clientWidth, clientHeight);
+    QPalette fill = client_->palette();
+    fill.setColor(QPalette::Window, background);
+    client_->setPalette(fill);
+    client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+    setWindowTitle(QStringLiteral("ZK Lumenfold v1.0"));
     layout()->setSizeConstraint(QLayout::SetFixedSize); // no resizing; the menu bar adds its own height
     setWindowIcon(QIcon(Assets::AppIcon()));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 Form* Form::Find(std::type_index type)

@@ -29,8 +29,9 @@ signals:
     void unloaded();
 
 protected:
-    // flags: the title-bar buttons beyond the close box (e.g. Qt::WindowMinimizeButtonHint).
-    Form(int clientWidth, int clientHeight, Qt::WindowFlags extraButtons = {});
+    // Every window carries the product and version as its title. background fills the client area;
+    // extraButtons: the title-bar buttons beyond the close box (e.g. Qt::WindowMinimizeButtonHint).
+    Form(int clientWidth, int clientHeight, const QColor& background, Qt::WindowFlags extraButtons = {});
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}

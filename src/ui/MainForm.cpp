@@ -10,14 +10,9 @@
 
 MainForm::MainForm(int clientWidth, int clientHeight, Qt::WindowFlags extraButtons,
                    const char* firstHelpSeparator, const char* secondHelpSeparator)
-    : Form(clientWidth, clientHeight, extraButtons)
+    : Form(clientWidth, clientHeight, Qt::black, extraButtons)
 {
-    setWindowTitle(QStringLiteral("ZK Lumenfold v1.0"));
     setFont(Look::Verdana(8.25));
-    QPalette black = Client()->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Client()->setPalette(black);
-    Client()->setAutoFillBackground(true);
 
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));

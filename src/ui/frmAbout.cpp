@@ -10,16 +10,11 @@
 
 using Look::Family;
 
-frmAbout::frmAbout() : Form(472, 267)
+frmAbout::frmAbout() : Form(472, 267, Qt::black)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("ZK Lumenfold v1.0"));
     setFont(Look::Verdana(8.25));
     QWidget* w = Client();
-    QPalette black = w->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    w->setPalette(black);
-    w->setAutoFillBackground(true);
 
     picIcon = new PictureBox("picIcon", w, false);
     picIcon->SetPicture(Assets::AppIcon());

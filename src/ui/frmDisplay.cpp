@@ -16,14 +16,6 @@ namespace
 const QColor White(255, 255, 255);
 const QColor ButtonTextColour(0, 0, 0); // the system's button-text colour
 
-QPushButton* MakeButton(const char* name, QWidget* parent, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(true); // Enter presses the focused button, Space too
-    return button;
-}
-
 } // namespace
 
 frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnuSep2", "mnuSep3")

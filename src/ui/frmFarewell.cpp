@@ -36,16 +36,11 @@ void StopMessage(const QString& text)
 
 } // namespace
 
-frmFarewell::frmFarewell() : Form(741, 315)
+frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
 {
     setObjectName(QStringLiteral("frmFarewell"));
-    setWindowTitle(QStringLiteral("ZK Lumenfold v1.0"));
     setFont(Look::MsSansSerif(8.25));
     QWidget* w = Client();
-    QPalette white = w->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    w->setPalette(white);
-    w->setAutoFillBackground(true);
 
     Picture1 = new PictureBox("Picture1", w, false);
     Picture1->setPixmap(Assets::AppIcon());
@@ -55,17 +50,13 @@ frmFarewell::frmFarewell() : Form(741, 315)
     Check1 = new QCheckBox(Texts::VisitForumInvitation(), w);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setCursor(LinkCursor(HandCursor::Colour));
-    cmdClose = new QPushButton(QStringLiteral("E&xit"), w);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(true);
+    cmdClose = MakeButton("cmdClose", w, QStringLiteral("E&xit"));
     Frame2 = new FrameBox("Frame2", w, FrameBox::Edge::Standard, QStringLiteral("Refer A Friend"));
     txtName = MakeBox("txtName", Frame2, "Your Name");
     txtEmail = MakeBox("txtEmail", Frame2, "Your Email Address");
     txtFriendName = MakeBox("txtFriendName", Frame2, "Friend's Name");
     txtFriendEmail = MakeBox("txtFriendEmail", Frame2, "Friend's Email Address");
-    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
-    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
-    cmdSubmit->setAutoDefault(true);
+    cmdSubmit = MakeButton("cmdSubmit", Frame2, QStringLiteral("Refer A Friend &Now"));
     // Lies below the frame's lower edge: never seen, yet reachable with Tab.
     txtMessage = new QPlainTextEdit(QStringLiteral("Your Message\r\n"), Frame2);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));

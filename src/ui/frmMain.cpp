@@ -52,9 +52,7 @@ frmMain::frmMain()
     txtName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtName->setTabChangesFocus(true);
-    cmdCalculate = new QPushButton(QStringLiteral("Get My &Lumenfold Reading"), w);
-    cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
-    cmdCalculate->setAutoDefault(true); // Enter presses it when it has the focus
+    cmdCalculate = MakeButton("cmdCalculate", w, QStringLiteral("Get My &Lumenfold Reading"));
     Label2 =
         MakeLabel("Label2", w,
                   QStringLiteral("Take a deep breath and think calmly about the problem on hand. Let the "
