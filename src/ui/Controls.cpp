@@ -26,9 +26,14 @@ LinkLabel::LinkLabel(const char* name, QWidget* parent, HandCursor cursor) : QLa
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+QString LinkDescription(const QString& address)
+{
+    return QStringLiteral("Opens %1 in your web browser").arg(address);
+}
+
 void LinkLabel::LeadsTo(const QString& address)
 {
-    setAccessibleDescription(QStringLiteral("Opens %1 in your web browser").arg(address));
+    setAccessibleDescription(LinkDescription(address));
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)

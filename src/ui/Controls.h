@@ -8,6 +8,9 @@
 enum class HandCursor { Colour, Monochrome };
 QCursor LinkCursor(HandCursor kind);
 
+// What a screen reader says of a control that opens a page.
+QString LinkDescription(const QString& address);
+
 class LinkLabel : public QLabel
 {
     Q_OBJECT

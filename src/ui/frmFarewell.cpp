@@ -106,7 +106,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     }
 
     Picture1->setAccessibleName(QStringLiteral("ZK Lumenfold"));
-    Check1->setAccessibleDescription(QStringLiteral("Opens %1 in your web browser").arg(modHelp::HomePage));
+    Check1->setAccessibleDescription(LinkDescription(modHelp::HomePage));
     lblGoToHome->LeadsTo(modHelp::SoftwaresPage);
     txtName->setAccessibleName(QStringLiteral("Your name"));
     txtEmail->setAccessibleName(QStringLiteral("Your e-mail address"));
