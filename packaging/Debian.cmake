@@ -1,0 +1,54 @@
+# The Debian package, made by CPack's DEB generator from the install rules (scripts/package.sh).
+# Included from the top-level CMakeLists.txt after the install rules.
+
+# Debian keeps the man page and the changelog gzipped; -n leaves out the name and time, so the same
+# sources give the same bytes.
+find_program(LUMENFOLD_GZIP gzip REQUIRED)
+set(LUMENFOLD_GZIPPED)
+foreach(pair "packaging/lumenfold.1|lumenfold.1.gz" "packaging/changelog|changelog.Debian.gz")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 target)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/${target}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
+        COMMAND ${LUMENFOLD_GZIP} -9nc ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+                > ${CMAKE_CURRENT_BINARY_DIR}/packaging/${target}
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+        VERBATIM)
+    list(APPEND LUMENFOLD_GZIPPED ${CMAKE_CURRENT_BINARY_DIR}/packaging/${target})
+endforeach()
+add_custom_target(lumenfold_docs ALL DEPENDS ${LUMENFOLD_GZIPPED})
+
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/lumenfold.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumenfold)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumenfold)
+set(CPACK_PACKAGE_VENDOR "Orrisel Softwares")
+set(CPACK_PACKAGE_CONTACT "Orrisel Softwares <packages@orrisel.example>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tarot card and crystal reading for your question")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Type a question and ask for a reading: ZK Lumenfold draws one card of the tarot's major arcana\n"
+    "and shows its picture, name and meaning beside the crystal paired with it.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Everything installed is read by everyone and written by root; the strip removes the debug symbols.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.zklumenfold.example/")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The libraries the program links come from dpkg-shlibdeps. What the binary does not show: Qt's X11
+# platform plugin and JPEG reader are in libqt6gui6, which shlibdeps finds through libQt6Gui; the windows
+# fall back to DejaVu Sans for their fonts; the web pages go to the desktop's browser through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+
+include(CPack)
