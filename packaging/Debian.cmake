@@ -2,10 +2,11 @@
 # Included from the top-level CMakeLists.txt after the install rules.
 
 # Debian keeps the man page and the changelog gzipped; -n leaves out the name and time, so the same
-# sources give the same bytes.
+# sources give the same bytes. The package is native (this project is its own upstream), so its
+# changelog is changelog.gz, not changelog.Debian.gz.
 find_program(LUMENFOLD_GZIP gzip REQUIRED)
 set(LUMENFOLD_GZIPPED)
-foreach(pair "packaging/lumenfold.1|lumenfold.1.gz" "packaging/changelog|changelog.Debian.gz")
+foreach(pair "packaging/lumenfold.1|lumenfold.1.gz" "packaging/changelog|changelog.gz")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 target)
@@ -20,7 +21,13 @@ endforeach()
 add_custom_target(lumenfold_docs ALL DEPENDS ${LUMENFOLD_GZIPPED})
 
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/lumenfold.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.Debian.gz
+# A stripped install (CPack's CPACK_STRIP_FILES, cmake --install --strip) also drops the compiler's
+# notes, which nothing at run time reads.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumenfold\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumenfold)
 
 set(CPACK_GENERATOR DEB)
@@ -31,8 +38,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tarot card and crystal reading for your question")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Type a question and ask for a reading: ZK Lumenfold draws one card of the tarot's major arcana\n"
-    "and shows its picture, name and meaning beside the crystal paired with it.")
+    "Type a question and ask for a reading: ZK Lumenfold draws one card of the\n"
+    "tarot's major arcana and shows its picture, name and meaning beside the\n"
+    "crystal paired with it.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 # Everything installed is read by everyone and written by root; the strip removes the debug symbols.
 set(CPACK_STRIP_FILES ON)
