@@ -7,6 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMENFOLD_PACKAGE_BUILD_DIR:-$root/build-package}
 # Files and folders of the package are 0644/0755 whatever the caller's umask.
 umask 022
+# dpkg-buildflags maps the current folder out of the debug paths: make that the source folder.
+cd "$root"
 
 # The compiler and linker flags Debian builds its own packages with, every hardening feature on.
 # CMake reads CXXFLAGS and LDFLAGS only when the build folder is first configured.
@@ -19,7 +21,7 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "CMAKE_CXX_FLAGS:STRING=$CXXFLA
     rm -rf "$build"
 fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-nice cmake --build "$build"
+nice cmake --build "$build" >&2
 
 rm -f "$build"/lumenfold_*.deb
 (cd "$build" && cpack -G DEB --config CPackConfig.cmake >&2)
