@@ -114,7 +114,7 @@ dpkg -L lumenfold >"$work/files"
 program=$(command -v lumenfold) || fail "lumenfold is not on PATH after the install"
 [[ $program == /usr/bin/lumenfold ]] || fail "lumenfold on PATH is $program"
 for f in /usr/bin/lumenfold /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
-    /usr/share/icons/hicolor/32x32/apps/lumenfold.png /usr/share/man/man1/lumenfold.1.gz \
+    /usr/share/icons/hicolor/{32x32,48x48,64x64,128x128}/apps/lumenfold.png /usr/share/man/man1/lumenfold.1.gz \
     /usr/share/doc/lumenfold/copyright /usr/share/doc/lumenfold/changelog.gz; do
     grep -qxF "$f" "$work/files" || fail "the package did not install $f"
     [[ -f $f ]] || fail "$f is not on disk"

@@ -153,9 +153,12 @@ QImage ToPalette(const QImage& source, int maxColours)
     return result;
 }
 
-QImage DrawIcon()
+namespace
 {
-    // drawn four times larger, then scaled down smoothly
+
+// The icon at 128 x 128, full colour; every size is scaled down from it.
+QImage DrawIconCanvas()
+{
     const int big = 128;
     QImage canvas(big, big, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
@@ -193,7 +196,24 @@ QImage DrawIcon()
     p.setBrush(QColor(255, 255, 255, 200));
     p.drawEllipse(QPointF(44, 32), 12, 8);
     p.end();
-    return ToPalette(canvas.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 256);
+    return canvas;
+}
+
+} // namespace
+
+QImage DrawIcon()
+{
+    // drawn four times larger, then scaled down smoothly
+    return ToPalette(DrawIconCanvas().scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 256);
+}
+
+QImage DrawLargeIcon(int size)
+{
+    const QImage canvas = DrawIconCanvas();
+    const QImage scaled = size == canvas.width()
+                              ? canvas
+                              : canvas.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage DrawHand(bool monochrome)

@@ -11,6 +11,8 @@ inline constexpr QPoint HandHotSpot{12, 2};
 
 // 32 x 32, at most 256 palette entries (some partly transparent at the rim).
 QImage DrawIcon();
+// The same icon for desktop menus and software centres, `size` x `size` (at most 128), full colour.
+QImage DrawLargeIcon(int size);
 // 32 x 32 white hand with a black outline; 16 colours or, when monochrome, black and white; every other
 // pixel fully transparent.
 QImage DrawHand(bool monochrome);

@@ -2,6 +2,7 @@
 //   src/assets/cards/01.jpg .. 21.jpg      the card faces, 142 x 250
 //   src/assets/crystals/01.jpg .. 21.jpg   the crystals, 134 x 134 (Obsidian 135 x 135)
 //   src/assets/ui/icon.png                 the application icon, 32 x 32, palette
+//   packaging/icons/lumenfold-<n>.png      the icon for the desktop, 48, 64 and 128 px, full colour
 //   src/assets/ui/hand.png, hand-mono.png  the pointing-hand cursor, hot spot (12, 2)
 //   docs/artwork.png                       a contact sheet of all 42 pictures
 // Usage: lumenfold_artgen <source root>. tools/regenerate-artwork.sh builds and runs it.
@@ -137,6 +138,11 @@ void Generate(const QString& root)
     for (int position = 1; position <= artgen::CrystalCount; ++position)
         Save(artgen::DrawCrystal(position), Numbered(crystals, position), "jpg");
     Save(artgen::DrawIcon(), ui + QStringLiteral("/icon.png"), "png");
+    const QString icons = dir.filePath(QStringLiteral("packaging/icons"));
+    if (!QDir().mkpath(icons))
+        throw std::runtime_error(QStringLiteral("cannot create %1").arg(icons).toStdString());
+    for (const int size : {48, 64, 128})
+        Save(artgen::DrawLargeIcon(size), icons + QStringLiteral("/lumenfold-%1.png").arg(size), "png");
     Save(artgen::DrawHand(false), ui + QStringLiteral("/hand.png"), "png");
     Save(artgen::DrawHand(true), ui + QStringLiteral("/hand-mono.png"), "png");
     Save(ContactSheet(cards, crystals), docs + QStringLiteral("/artwork.png"), "png");
