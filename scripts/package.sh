@@ -29,6 +29,6 @@ debs=("$build"/lumenfold_*_"$(dpkg --print-architecture)".deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "cpack made no single package in $build" >&2; exit 1; }
 deb=${debs[0]}
 
-# Errors fail the build; warnings are printed (the README explains the ones that remain).
-lintian --info --fail-on error "$deb" >&2
+# An error or a warning of lintian fails the build (the package has none; the README says so).
+lintian --info --fail-on error,warning "$deb" >&2
 echo "$deb"
