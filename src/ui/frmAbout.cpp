@@ -20,7 +20,7 @@ frmAbout::frmAbout() : Form(472, 267, Qt::black)
     picIcon = new PictureBox("picIcon", w, false);
     picIcon->SetPicture(Assets::AppIcon());
     picIcon->setFocusPolicy(Qt::StrongFocus);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), w);
+    cmdOK = new CommandButton(QStringLiteral("&OK"), w);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     Line1 = new QFrame(w);
