@@ -118,6 +118,10 @@ private:
                 reading_.push_back(t);
             QTimer::singleShot(0, [this] { Back(); });
         });
+        if (accessKeys_ && QApplication::activeWindow() != &form<frmMain>()) {
+            form<frmMain>().activateWindow(); // as for Back
+            QCoreApplication::processEvents();
+        }
         watchdog_.start();
         start_ = Bench::NowNs();
         if (accessKeys_)
@@ -150,6 +154,12 @@ private:
             ++cycle_;
             Next();
         });
+        if (accessKeys_ && QApplication::activeWindow() != display) {
+            // An access key acts in the active window only; the offscreen platform may not have made the
+            // new window active yet.
+            display->activateWindow();
+            QCoreApplication::processEvents();
+        }
         watchdog_.start();
         start_ = Bench::NowNs();
         if (accessKeys_)
