@@ -144,9 +144,15 @@ void FormLife::ShowOnScreen()
     widget_->setAttribute(Qt::WA_DontShowOnScreen, false);
     if (unloading_ || !widget_->isVisible())
         return;
-    // The widget is already shown; the window system's window follows it now.
-    if (QWindow* window = widget_->windowHandle())
+    // The widget is already shown; the window system's window follows it now. The first time, the
+    // place is given for the frame (title bar included), as a move before any show would give it.
+    if (QWindow* window = widget_->windowHandle()) {
+        if (!onScreenOnce_) {
+            window->setFramePosition(widget_->pos());
+            onScreenOnce_ = true;
+        }
         window->setVisible(true);
+    }
     if (activatePending_)
         widget_->activateWindow();
 }

@@ -62,6 +62,7 @@ private:
     bool placed_ = false;
     bool showPending_ = false;
     bool activatePending_ = false;
+    bool onScreenOnce_ = false;
 };
 
 class Form : public QMainWindow, public FormLife

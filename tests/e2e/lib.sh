@@ -389,8 +389,10 @@ menu() {
     keys "$opener"
     drop_down() {
         local id
+        # Qt marks only a menu's first drop-down as a popup menu; every one bypasses the window manager.
         for id in $(xdotool search --all --onlyvisible --pid "$1" --class '^lumenfold$' 2>/dev/null); do
             [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_POPUP_MENU* ]] && return 0
+            [[ $(xwininfo -id "$id" 2>/dev/null) == *'Override Redirect State: yes'* ]] && return 0
         done
         return 1
     }
