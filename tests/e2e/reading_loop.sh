@@ -4,7 +4,8 @@
 # did, Alt+L would do nothing, and a Space would tick its hidden "visit the forum" box and open a page.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
-ROUNDS=${ROUNDS:-250}
+# Under a window manager the fault came about once in 30-150 rounds; on a bare server every round shows it.
+if with_wm; then ROUNDS=${ROUNDS:-200}; else ROUNDS=${ROUNDS:-60}; fi
 
 # A tighter wait than wait_until: this runs a thousand times.
 until_active() {
