@@ -57,7 +57,7 @@ private slots:
         bool fits = false;
         WithAbout(form<frmMain>(), [&](frmAbout& about) {
             modal = QApplication::activeModalWidget();
-            client = about.centralWidget()->size();
+            client = about.Client()->size();
             focus = about.focusWidget();
             // The auto-size links and product line stay inside the window.
             fits = about.lblHomePage->geometry().right() < 472 && about.lblCobrand->geometry().right() < 472;

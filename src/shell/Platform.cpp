@@ -7,7 +7,9 @@
 #include <QDesktopServices>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <unistd.h>
@@ -17,11 +19,38 @@ namespace Platform
 namespace
 {
 
+// The window the user is in: the active one; with none active (a click into a window that a bare X
+// server never activated), the visible window, the one kept on top first; none before the first window.
+QWidget* MessageOwner()
+{
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() != Qt::Window)
+            continue;
+        if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return window;
+        if (!shown)
+            shown = window;
+    }
+    return shown;
+}
+
 MsgAnswer realMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
 {
+    QPointer<QWidget> owner = MessageOwner();
     QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, Identity::Name, text,
-                    QMessageBox::NoButton);
+                    QMessageBox::NoButton, owner);
     box.setWindowModality(Qt::ApplicationModal);
+    // Above its owner even when the owner stays above everything else; with no window yet, above all.
+    if (!owner || owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Without a window manager nothing gives a new window the keyboard: the box takes it itself.
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -31,6 +60,9 @@ MsgAnswer realMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
         box.setDefaultButton(QMessageBox::Ok);
     }
     const int answer = box.exec();
+    // ... and nothing gives it back when the box goes away.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
     if (buttons == MsgButtons::YesNo)
         return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     return MsgAnswer::OK;

@@ -17,7 +17,7 @@ void UnloadAllAndEnd()
     if (depth == 0)
         ended = false;
     ++depth;
-    for (Form* window : Form::Loaded())
+    for (FormLife* window : FormLife::All())
         Step([window] { window->Unload(); });
     if (!ended) {
         ended = true;

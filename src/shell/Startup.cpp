@@ -7,6 +7,7 @@
 #include "shell/Shutdown.h"
 #include "shell/Steps.h"
 #include "shell/UpdateReminder.h"
+#include "shell/WindowWatch.h"
 #include "ui/Look.h"
 #include "ui/frmMain.h"
 
@@ -28,6 +29,7 @@ void PrepareApplication()
     // The style caches each button drawing per palette, and every reading window brings new palettes:
     // with the cache on, memory would climb with every reading. The pictures are held by their sets.
     QPixmapCache::setCacheLimit(0);
+    WindowWatch::Install();
 }
 
 bool PreferX11(int argc, char** argv)

@@ -8,7 +8,8 @@ namespace Startup
 extern short intCoBrandRandomNumber;
 
 // What the application object needs before any window: no quitting when a window closes (the
-// program ends only through its farewell window), font fallbacks, and no shared pixmap cache.
+// program ends only through its farewell window), font fallbacks, no shared pixmap cache, and the
+// watch for a window destroyed from outside.
 void PrepareApplication();
 // Before the application object exists: on a desktop that offers both Wayland and X11 (Xwayland),
 // choose X11, where a program may centre its windows and keep one above the others, as the windows

@@ -10,6 +10,8 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace
@@ -17,7 +19,7 @@ namespace
 
 struct Entry {
     std::type_index type;
-    Form* form;
+    FormLife* form;
 };
 
 std::vector<Entry>& registry()
@@ -28,10 +30,8 @@ std::vector<Entry>& registry()
 
 } // namespace
 
-Form::Form(int clientWidth, int clientHeight, const QColor& background, Qt::WindowFlags extraButtons)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | extraButtons),
-      client_(new QWidget(this))
+FormLife::FormLife(QWidget* widget, int clientWidth, int clientHeight, const QColor& background)
+    : widget_(widget), client_(new QWidget(widget))
 {
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(clientWidth, clientHeight);
@@ -39,13 +39,17 @@ Form::Form(int clientWidth, int clientHeight, const QColor& background, Qt::Wind
     fill.setColor(QPalette::Window, background);
     client_->setPalette(fill);
     client_->setAutoFillBackground(true);
-    setCentralWidget(client_);
-    setWindowTitle(Identity::Title);
-    layout()->setSizeConstraint(QLayout::SetFixedSize); // no resizing; the menu bar adds its own height
-    setWindowIcon(QIcon(Assets::AppIcon()));
+    widget_->setWindowTitle(Identity::Title);
+    widget_->setWindowIcon(QIcon(Assets::AppIcon()));
 }
 
-Form* Form::Find(std::type_index type)
+FormLife::~FormLife()
+{
+    // A window deleted with its owner (or by Qt) leaves the collection too.
+    Deregister();
+}
+
+FormLife* FormLife::Find(std::type_index type)
 {
     for (const Entry& e : registry())
         if (e.type == type)
@@ -53,54 +57,119 @@ Form* Form::Find(std::type_index type)
     return nullptr;
 }
 
-void Form::Register(std::type_index type, Form* form)
+void FormLife::Register(std::type_index type, FormLife* form)
 {
     registry().push_back({type, form});
+}
+
+void FormLife::Deregister()
+{
+    auto& entries = registry();
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [this](const Entry& e) { return e.form == this; }),
+        entries.end());
+}
+
+std::vector<FormLife*> FormLife::All()
+{
+    std::vector<FormLife*> forms;
+    for (const Entry& e : registry())
+        forms.push_back(e.form);
+    return forms;
 }
 
 std::vector<Form*> Form::Loaded()
 {
     std::vector<Form*> forms;
     for (const Entry& e : registry())
-        forms.push_back(e.form);
+        if (auto* main = dynamic_cast<Form*>(e.form))
+            forms.push_back(main);
     return forms;
 }
 
-void Form::Unload()
+void FormLife::Unload()
 {
     if (unloading_)
         return;
     unloading_ = true;
     Step([this] { Form_Unload(); });
-    hide();
-    auto& entries = registry();
-    entries.erase(
-        std::remove_if(entries.begin(), entries.end(), [this](const Entry& e) { return e.form == this; }),
-        entries.end());
-    emit unloaded();
+    Hide();
+    Deregister();
+    Unloaded();
     // Deleted later: Unload often runs inside one of this window's own handlers.
-    deleteLater();
+    widget_->deleteLater();
 }
 
-void Form::PlaceInCentre()
+QPoint FormLife::CentredIn(const QRect& area, const QSize& frame)
+{
+    const QPoint centred = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    return {std::max(centred.x(), area.left()), std::max(centred.y(), area.top())};
+}
+
+void FormLife::PlaceInCentre()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    adjustSize();
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    widget_->adjustSize();
+    widget_->move(CentredIn(screen->availableGeometry(), widget_->size()));
 }
 
-void Form::Show()
+void FormLife::Show()
 {
     if (!placed_) {
         PlaceInCentre();
         placed_ = true;
     }
-    show();
-    if (!testAttribute(Qt::WA_ShowWithoutActivating))
-        activateWindow();
+    // Whether to activate is decided now: the farewell window shows itself once without taking the focus.
+    activatePending_ = !widget_->testAttribute(Qt::WA_ShowWithoutActivating);
+    if (widget_->isVisible() && !showPending_) {
+        if (activatePending_)
+            widget_->activateWindow();
+        return;
+    }
+    // Visible to the program at once, on the screen only once this handler is over and only if nothing
+    // has hidden it again by then. A window mapped and unmapped at once would still be activated by the
+    // toolkit when its map arrives, taking the keyboard into a hidden window.
+    widget_->setAttribute(Qt::WA_DontShowOnScreen, true);
+    widget_->show();
+    if (!showPending_) {
+        showPending_ = true;
+        QTimer::singleShot(0, widget_, [this] { ShowOnScreen(); });
+    }
+}
+
+void FormLife::ShowOnScreen()
+{
+    showPending_ = false;
+    widget_->setAttribute(Qt::WA_DontShowOnScreen, false);
+    if (unloading_ || !widget_->isVisible())
+        return;
+    // The widget is already shown; the window system's window follows it now. The first time, the
+    // place is given for the frame (title bar included), as a move before any show would give it.
+    if (QWindow* window = widget_->windowHandle()) {
+        if (!onScreenOnce_) {
+            window->setFramePosition(widget_->pos());
+            onScreenOnce_ = true;
+        }
+        window->setVisible(true);
+    }
+    if (activatePending_)
+        widget_->activateWindow();
+}
+
+void FormLife::Hide()
+{
+    widget_->hide();
+}
+
+Form::Form(int clientWidth, int clientHeight, const QColor& background, Qt::WindowFlags extraButtons)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | extraButtons),
+      FormLife(this, clientWidth, clientHeight, background)
+{
+    setCentralWidget(Client());
+    layout()->setSizeConstraint(QLayout::SetFixedSize); // no resizing; the menu bar adds its own height
 }
 
 void Form::ShowModal()
@@ -110,7 +179,7 @@ void Form::ShowModal()
     QEventLoop loop;
     connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
     Show();
-    if (self && !unloading_)
+    if (self && !IsUnloading())
         loop.exec();
 }
 

@@ -6,24 +6,78 @@
 #include <typeindex>
 #include <vector>
 
-class Form : public QMainWindow
+class QDialog;
+
+// What every window shares, whichever Qt class draws it (a main window, or a dialog for About).
+class FormLife
 {
-    Q_OBJECT
 public:
+    virtual ~FormLife();
+    FormLife(const FormLife&) = delete;
+    FormLife& operator=(const FormLife&) = delete;
+
     // Runs Form_Unload, hides and discards the window. Asking again while it unloads does nothing.
     void Unload();
     bool IsUnloading() const { return unloading_; }
 
-    // Modeless show; the first show places the window in the centre of the screen.
+    // Modeless show; the first show places the window in the centre of the screen. The window reaches
+    // the screen when the handler that showed it has finished: a window hidden again in the same
+    // handler never appears and never takes the keyboard.
     void Show();
+    void Hide();
+
+    QWidget& Widget() const { return *widget_; }
+    // The area below the menu bar; controls are placed on it.
+    QWidget* Client() const { return client_; }
+
+    // Every loaded window, hidden ones included, in the order they were created.
+    static std::vector<FormLife*> All();
+    static FormLife* Find(std::type_index type);
+
+    // Where a window of this size goes on a screen's available area: centred, but with its top-left
+    // corner inside the area when it is larger, so that its title and menu bars stay reachable.
+    static QPoint CentredIn(const QRect& area, const QSize& frame);
+
+protected:
+    // widget: the window itself; the client area of clientWidth x clientHeight filled with background
+    // is made here and placed by the window class.
+    FormLife(QWidget* widget, int clientWidth, int clientHeight, const QColor& background);
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    // Just before the window is discarded (signals of the Qt class go out here).
+    virtual void Unloaded() {}
+
+    void PlaceInCentre();
+
+private:
+    template <class T> friend T& form();
+    static void Register(std::type_index type, FormLife* form);
+    void Deregister();
+    void ShowOnScreen();
+
+    QWidget* widget_;
+    QWidget* client_;
+    bool unloading_ = false;
+    bool placed_ = false;
+    bool showPending_ = false;
+    bool activatePending_ = false;
+    bool onScreenOnce_ = false;
+};
+
+class Form : public QMainWindow, public FormLife
+{
+    Q_OBJECT
+public:
     // Modal show without owner; returns once the window has been unloaded.
     void ShowModal();
-    void Hide() { hide(); }
 
-    // The collection of loaded windows, hidden ones included, in the order they were created.
+    // The loaded main windows (every window but About), hidden ones included, in creation order.
     static std::vector<Form*> Loaded();
-    // The loaded window of a class, or null.
-    static Form* Find(std::type_index type);
+
+    using FormLife::Client;
+    using FormLife::Hide;
+    using FormLife::Show;
 
 signals:
     void unloaded();
@@ -33,42 +87,29 @@ protected:
     // extraButtons: the title-bar buttons beyond the close box (e.g. Qt::WindowMinimizeButtonHint).
     Form(int clientWidth, int clientHeight, const QColor& background, Qt::WindowFlags extraButtons = {});
 
-    virtual void Form_Load() {}
-    virtual void Form_Unload() {}
-
-    // The area below the menu bar; controls are placed on it.
-    QWidget* Client() const { return client_; }
-    void PlaceInCentre();
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    template <class T> friend T& form();
-    static void Register(std::type_index type, Form* form);
-
-    QWidget* client_;
-    bool unloading_ = false;
-    bool placed_ = false;
+    void Unloaded() override { emit unloaded(); }
 };
 
 // The one instance of window class T, created (and loaded) on first reference.
 template <class T> T& form()
 {
-    if (Form* existing = Form::Find(typeid(T)))
+    if (FormLife* existing = FormLife::Find(typeid(T)))
         return static_cast<T&>(*existing);
     auto* created = new T;
-    Form::Register(typeid(T), created);
-    static_cast<Form*>(created)->Form_Load();
+    FormLife::Register(typeid(T), created);
+    static_cast<FormLife*>(created)->Form_Load();
     return *created;
 }
 
 template <class T> bool isLoaded()
 {
-    return Form::Find(typeid(T)) != nullptr;
+    return FormLife::Find(typeid(T)) != nullptr;
 }
 
 // Unloads window class T if it is loaded; does not create it.
 template <class T> void unload()
 {
-    if (Form* existing = Form::Find(typeid(T)))
+    if (FormLife* existing = FormLife::Find(typeid(T)))
         existing->Unload();
 }

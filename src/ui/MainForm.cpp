@@ -70,7 +70,7 @@ void MainForm::mnuUpdate_Click()
 }
 void MainForm::mnuAbout_Click()
 {
-    Step([] { form<frmAbout>().ShowModal(); });
+    Step([this] { form<frmAbout>().ShowModal(this); });
 }
 void MainForm::mnuDonate_Click()
 {

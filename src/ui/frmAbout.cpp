@@ -7,13 +7,24 @@
 #include "ui/Look.h"
 #include "ui/Texts.h"
 
+#include <QCloseEvent>
+#include <QLayout>
+#include <QPointer>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 using Look::Family;
 
-frmAbout::frmAbout() : Form(472, 267, Qt::black)
+frmAbout::frmAbout()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      FormLife(this, 472, 267, Qt::black)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(Client());
+    frame->setSizeConstraint(QLayout::SetFixedSize);
     setFont(Look::Verdana(8.25));
     QWidget* w = Client();
 
@@ -72,6 +83,28 @@ frmAbout::frmAbout() : Form(472, 267, Qt::black)
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
     connect(lblCobrand, &LinkLabel::clicked, this, &frmAbout::lblCobrand_Click);
+}
+
+void frmAbout::ShowModal(QWidget* opener)
+{
+    QPointer<QWidget> owner(opener);
+    // Owned by the opener (transient for it): above it, and minimised or restored only with it.
+    if (opener)
+        setParent(opener, windowFlags());
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<frmAbout> self(this);
+    Show();
+    if (self && !IsUnloading())
+        exec();
+    // Without a window manager nobody hands the keyboard back when a window goes away.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+void frmAbout::closeEvent(QCloseEvent* event)
+{
+    Unload();
+    event->accept();
 }
 
 void frmAbout::cmdOK_Click()

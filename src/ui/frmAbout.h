@@ -3,13 +3,20 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+#include <QDialog>
 #include <QPushButton>
 
-class frmAbout : public Form
+// A dialog owned by the window that opens it: the window manager keeps it above its opener and offers
+// no minimise of its own.
+class frmAbout : public QDialog, public FormLife
 {
     Q_OBJECT
 public:
     frmAbout();
+
+    // Shows the window modal over its opener; returns once it has been unloaded, with the opener
+    // active again.
+    void ShowModal(QWidget* opener);
 
     PictureBox* picIcon;
     QPushButton* cmdOK;
@@ -23,4 +30,11 @@ public:
     void cmdOK_Click();
     void lblHomePage_Click();
     void lblCobrand_Click();
+
+    using FormLife::Client;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Esc and the window manager's own cancel end here as OK does.
+    void reject() override { cmdOK_Click(); }
 };

@@ -1,7 +1,8 @@
 # Shared helpers for the end-to-end scenarios. Each scenario is a bash script that sources this file and
 # is run as:  bash <scenario>.sh <path to the lumenfold program>
 #
-# A scenario gets its own Xvfb (on a free display number), its own HOME, settings and
+# A scenario gets its own Xvfb (on a free display number, of SCREEN size), under the window manager
+# LUMENFOLD_E2E_WM names (openbox) or none, its own HOME, settings and
 # runtime folders, and a stand-in xdg-open that only records the addresses handed to it. It drives the
 # real program with X input (xdotool) and looks at it only from outside (xdotool, xwininfo, xprop,
 # import). Every process it starts is killed by PID and the folders are removed when the script ends,
@@ -16,6 +17,8 @@ LUMENFOLD=${1:?usage: bash $0 /path/to/lumenfold}
 TITLE_MAIN='^ZK Lumenfold v1\.0$'  # question, reading and farewell windows
 TITLE_BOX='^ZK Lumenfold$'          # message boxes
 TIMEOUT=20                          # seconds; generous, only for waiting
+E2E_WM=${LUMENFOLD_E2E_WM:-none}    # none (bare X server) or openbox
+SCREEN=${SCREEN:-1024x768x24}       # a scenario may set it before e2e_begin
 
 E2E_PIDS=()
 XVFB_PID=
@@ -94,7 +97,13 @@ xdo() {
 # Sets up the private folders, the recording xdg-open, the environment and the X display.
 e2e_begin() {
     local tool missing=()
-    for tool in Xvfb xdpyinfo xdotool xwininfo xprop xmodmap import timeout md5sum iconv od; do
+    local tools=(Xvfb xdpyinfo xdotool xwininfo xprop xmodmap import timeout md5sum iconv od)
+    case $E2E_WM in
+    none) ;;
+    openbox) tools+=(openbox wmctrl) ;;
+    *) fail "unknown window manager '$E2E_WM'" ;;
+    esac
+    for tool in "${tools[@]}"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     if ((${#missing[@]})); then
@@ -141,7 +150,7 @@ EOF
     while [[ -z $number ]] && ((attempt++ < 20)); do
         number=$((100 + RANDOM % 800))
         : >"$WORK/display"
-        Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 \
+        Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 "$SCREEN" \
             3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
         XVFB_PID=$!
         display_ready() {
@@ -157,7 +166,111 @@ EOF
     [[ -n $number ]] || fail "no free display found: $(cat "$WORK/xvfb.log")"
     export DISPLAY=:$number
     wait_until xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
-    e2e_log "display $DISPLAY, folder $WORK"
+    [[ $E2E_WM == openbox ]] && start_openbox
+    e2e_log "display $DISPLAY ($SCREEN, window manager: $E2E_WM), folder $WORK"
+}
+
+# Starts openbox with its stock behaviour (new windows get the focus, the focus follows clicks) and
+# waits until it has taken over the screen.
+start_openbox() {
+    mkdir -p "$WORK/config/openbox" || fail "mkdir"
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id #'* ]]; }
+    wait_until wm_ready || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+}
+
+with_wm() { [[ $E2E_WM != none ]]; }
+
+# requires_wm: a scenario about what only a window manager shows skips itself on a bare server.
+requires_wm() {
+    if ! with_wm; then
+        e2e_log "SKIP: needs a window manager (LUMENFOLD_E2E_WM=openbox)"
+        exit 77
+    fi
+}
+
+# active_window: the window with the keyboard: the window manager's active window, or on a bare server
+# the X input focus (a top-level window of the program, or root/none when the keyboard is lost).
+active_window() {
+    local line id
+    if with_wm; then
+        line=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)
+        id=${line##* }
+    else
+        id=$(xdotool getwindowfocus 2>/dev/null)
+    fi
+    [[ $id == 0x* ]] && id=$((id))
+    printf '%s\n' "${id:-none}"
+}
+
+# wait_active ID WHAT: waits until the window has the keyboard.
+wait_active() {
+    is_active() { [[ $(active_window) == "$1" ]]; }
+    wait_until is_active "$1" || fail "$2: window $1 is not active (active: $(active_window))"
+}
+
+# stacking: the program's windows from bottom to top (the window manager's list, or the server's).
+stacking() {
+    local line
+    if with_wm; then
+        line=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null)
+        line=${line#*# }
+        tr -d ' ' <<<"$line" | tr ',' '\n' | while read -r id; do printf '%d\n' "$id"; done
+    else
+        xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ {print $1}' | tac |
+            while read -r id; do printf '%d\n' "$id"; done
+    fi
+}
+
+# check_above TOP BELOW WHAT: TOP lies above BELOW in the stacking order.
+check_above() {
+    local order top_at=-1 below_at=-1 i=0 id
+    order=$(stacking)
+    while read -r id; do
+        [[ $id == "$1" ]] && top_at=$i
+        [[ $id == "$2" ]] && below_at=$i
+        ((i++))
+    done <<<"$order"
+    ((top_at >= 0 && below_at >= 0)) || fail "$3: $1 or $2 not in the stacking order: $(tr '\n' ' ' <<<"$order")"
+    ((top_at > below_at)) || fail "$3: window $1 is below $2 (bottom to top: $(tr '\n' ' ' <<<"$order"))"
+}
+
+# transient_for ID: the window this one is owned by (WM_TRANSIENT_FOR), as a decimal id, or none.
+transient_for() {
+    local line
+    line=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null)
+    [[ $line == *'window id # '* ]] && { printf '%d\n' "${line##* }"; return; }
+    echo none
+}
+
+# window_type ID: the _NET_WM_WINDOW_TYPE atoms of the window.
+window_type() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/^[^=]*= *//'
+}
+
+# allowed_actions ID: the title-bar and menu actions the window manager offers, e.g. "CLOSE MOVE".
+allowed_actions() {
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed 's/^[^=]*= *//; s/_NET_WM_ACTION_//g; s/,//g' |
+        tr ' ' '\n' | sort | tr '\n' ' ' | sed 's/ $//'
+}
+
+# frame_origin ID: "x y" of the window's top-left corner including the title bar and border.
+frame_origin() {
+    local x y left=0 top=0 extents
+    read -r x y < <(window_position "$1")
+    if with_wm; then
+        extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)
+        if [[ $extents == *=* ]]; then
+            IFS=', ' read -r left _ top _ <<<"${extents#*= }"
+        fi
+    fi
+    echo "$((x - left)) $((y - top))"
+}
+
+# wm_close ID: asks the window manager to close the window, as its close box does.
+wm_close() {
+    wmctrl -i -c "$1" || fail "wmctrl cannot close window $1"
 }
 
 # start_app [VAR=value ...]: starts the program (with extra environment), sets APP_PID.
@@ -199,6 +312,24 @@ wait_window() {
     WIN=$ids
 }
 
+# wait_new_window PID REGEX KNOWN...: waits for exactly one such window other than the KNOWN ones (About
+# carries the same title as the window that opens it); its id goes to WIN.
+wait_new_window() {
+    local pid=$1 regex=$2 ids=
+    shift 2
+    one_new() {
+        local id known others=()
+        for id in $(find_window "$pid" "$regex"); do
+            for known in "$@"; do [[ $id == "$known" ]] && continue 2; done
+            others+=("$id")
+        done
+        ids=${others[*]:-}
+        ((${#others[@]} == 1))
+    }
+    wait_until one_new "$@" || fail "no single new window '$regex' of process $pid (got: ${ids:-none})"
+    WIN=$ids
+}
+
 # no_window PID REGEX: fails when such a window is visible.
 no_window() {
     local ids
@@ -236,9 +367,14 @@ kill_app() {
     return 0
 }
 
-# focus ID: gives the window the keyboard focus (there is no window manager to do it).
+# focus ID: gives the window the keyboard focus, as a click on it would (on a bare server nothing else
+# does). Scenarios about who takes the focus check active_window instead.
 focus() {
-    xdo windowfocus --sync "$1" || fail "cannot focus window $1"
+    if with_wm; then
+        xdo windowactivate --sync "$1" || fail "cannot activate window $1"
+    else
+        xdo windowfocus --sync "$1" || fail "cannot focus window $1"
+    fi
 }
 
 # keys KEY...: presses keys one after the other in the focused window.
@@ -253,8 +389,10 @@ menu() {
     keys "$opener"
     drop_down() {
         local id
+        # Qt marks only a menu's first drop-down as a popup menu; every one bypasses the window manager.
         for id in $(xdotool search --all --onlyvisible --pid "$1" --class '^lumenfold$' 2>/dev/null); do
             [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_POPUP_MENU* ]] && return 0
+            [[ $(xwininfo -id "$id" 2>/dev/null) == *'Override Redirect State: yes'* ]] && return 0
         done
         return 1
     }

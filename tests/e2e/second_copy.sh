@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A second copy started while one runs only says so in a message box and ends with status 0; the first
-# copy's window stays where it was.
+# A second copy started while one runs only says so in a message box, which comes up on top with the
+# keyboard, and ends with status 0; the first copy's window stays where it was.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
@@ -15,7 +15,9 @@ second=$APP_PID
 wait_window "$second" "$TITLE_BOX"
 message=$WIN
 no_window "$second" "$TITLE_MAIN"
-focus "$message"
+wait_active "$message" "the second copy's message box"
+check_above "$message" "$main" "the second copy's box over the first copy's window"
+[[ $(xprop -id "$message" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "the box is not kept on top"
 keys Return
 wait_exit "$second"
 check_eq "$STATUS" 0 "exit status of the second copy"

@@ -23,10 +23,12 @@ start_asked() {
     no_window "$APP_PID" "$TITLE_MAIN"
 }
 
-# answer KEY: answers the reminder; the question window follows.
+# answer KEY: answers the reminder, which has come up on top with the keyboard; the question window
+# follows.
 answer() {
     local message=$WIN
-    focus "$message"
+    wait_active "$message" "the update reminder"
+    [[ $(xprop -id "$message" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "the reminder is not kept on top"
     keys "$1"
     wait_gone "$message"
     wait_window "$APP_PID" "$TITLE_MAIN"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Hundreds of rounds of Alt+L (a reading), Enter (Back) and Space (typed into the question): Back shows
+# the farewell window and hides it again at once, and that window must never get the keyboard. If it
+# did, Alt+L would do nothing, and a Space would tick its hidden "visit the forum" box and open a page.
+source "$(dirname "$0")/lib.sh"
+e2e_begin
+# Under a window manager the fault came about once in 30-150 rounds; on a bare server every round shows it.
+if with_wm; then ROUNDS=${ROUNDS:-200}; else ROUNDS=${ROUNDS:-60}; fi
+
+# A tighter wait than wait_until: this runs a thousand times.
+until_active() {
+    local want=$1 not=$2 i id
+    for ((i = 0; i < 1000; i++)); do
+        id=$(active_window)
+        if [[ -n $want ]]; then
+            [[ $id == "$want" ]] && return 0
+        elif [[ $id != "$not" && $id != none && $id != 0 && $id != 1 ]]; then
+            ACTIVE=$id
+            return 0
+        fi
+        sleep 0.02
+    done
+    return 1
+}
+
+start_app
+wait_window "$APP_PID" "$TITLE_MAIN"
+main=$WIN
+wait_active "$main" "question window at start"
+type_text 'q'
+
+for ((round = 1; round <= ROUNDS; round++)); do
+    keys alt+l
+    until_active "" "$main" || fail "round $round: no reading window took the keyboard after Alt+L"
+    [[ $(xdotool getwindowname "$ACTIVE" 2>/dev/null) =~ $TITLE_MAIN ]] ||
+        fail "round $round: the active window after Alt+L is not a reading window"
+    keys Return
+    until_active "$main" "" || fail "round $round: the question window is not active after Back (active: $(active_window))"
+    keys space
+    (($(url_count) == 0)) || fail "round $round: a page was opened: $(cat "$URL_LOG")"
+done
+
+# The keyboard is still in the question box: a digit there is refused.
+type_text '1'
+wait_window "$APP_PID" "$TITLE_BOX"
+keys Return
+sleep 0.5
+check_eq "$(url_count)" 0 "pages opened"
+no_window "$APP_PID" "$TITLE_BOX"
+e2e_log "passed ($ROUNDS rounds)"

@@ -1,0 +1,220 @@
+// Which window is active, which widget has the keyboard, and who owns the message boxes and About, after
+// every change of windows; where a window larger than the screen goes.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmFarewell.h"
+#include "ui/frmMain.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+namespace
+{
+
+QString NameOf(QObject* object)
+{
+    return object ? object->objectName() : QStringLiteral("(none)");
+}
+
+// The widget windows that became the focus window while `during` ran and the events it posted were
+// handled.
+QStringList FocusWindowsDuring(const std::function<void()>& during)
+{
+    QStringList seen;
+    const auto connection =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&seen](QWindow* window) {
+            if (window)
+                seen << window->objectName().remove(QStringLiteral("Window"));
+        });
+    during();
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(20);
+    QObject::disconnect(connection);
+    return seen;
+}
+
+struct BoxSeen {
+    QString owner;
+    bool onTop = false;
+    bool active = false;
+    bool shown = false;
+};
+
+// Shows a real message box and looks at it from inside its own loop, then presses OK.
+BoxSeen RealBox()
+{
+    BoxSeen seen;
+    QTimer::singleShot(0, [&seen] {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.shown = true;
+        seen.owner = NameOf(box->parentWidget());
+        seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        seen.active = QTest::qWaitForWindowActive(box);
+        if (box)
+            box->button(QMessageBox::Ok)->click();
+    });
+    Platform::MsgBox(QStringLiteral("Please Enter only Letters"), Platform::MsgIcon::Information);
+    return seen;
+}
+
+} // namespace
+
+class WindowFocusTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+
+    frmDisplay& Reading()
+    {
+        frmMain& main = ShownActive<frmMain>();
+        main.txtName->setPlainText(QStringLiteral("WHY"));
+        modLumenfold::testing::FixNextRandom({0.5f});
+        main.cmdCalculate->click();
+        return form<frmDisplay>();
+    }
+
+private slots:
+    void init() { desktop = std::make_unique<Desktop>(); }
+    void cleanup() { desktop.reset(); }
+
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("expected");
+        // A window that fits is centred on the area's middle pixel, as it always was.
+        QTest::newRow("fits") << QRect(0, 0, 1024, 768) << QSize(547, 320) << QPoint(238, 223);
+        QTest::newRow("fits exactly") << QRect(0, 0, 640, 480) << QSize(640, 480) << QPoint(0, 0);
+        QTest::newRow("fits below a panel") << QRect(0, 30, 1024, 738) << QSize(547, 320) << QPoint(238, 238);
+        // Wider or taller than the area: that corner stays inside it, the other direction is centred.
+        QTest::newRow("too wide") << QRect(0, 0, 640, 480) << QSize(777, 419) << QPoint(0, 30);
+        QTest::newRow("too tall") << QRect(0, 0, 1024, 300) << QSize(547, 320) << QPoint(238, 0);
+        QTest::newRow("too large, panel") << QRect(10, 30, 502, 354) << QSize(777, 419) << QPoint(10, 30);
+    }
+    void placement()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, expected);
+        QCOMPARE(FormLife::CentredIn(area, window), expected);
+    }
+
+    void aReadingIsActiveWithBackFocused()
+    {
+        QStringList seen = FocusWindowsDuring([this] { Reading(); });
+        QVERIFY2(!seen.contains(QStringLiteral("frmFarewell")), qPrintable(seen.join(u',')));
+        QTRY_COMPARE(NameOf(QApplication::activeWindow()), QStringLiteral("frmDisplay"));
+        QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("cmdBack"));
+        // The farewell window, loaded and hidden by the reading, never reached the screen.
+        QWindow* farewell = form<frmFarewell>().windowHandle();
+        QVERIFY(!farewell || !farewell->isVisible());
+    }
+
+    void backLeavesTheQuestionActiveAndTheFarewellWindowUntouched()
+    {
+        frmDisplay& display = Reading();
+        QTRY_COMPARE(NameOf(QApplication::activeWindow()), QStringLiteral("frmDisplay"));
+        // Back shows the farewell window and hides it again in one go: it must never take the keyboard.
+        const QStringList seen = FocusWindowsDuring([&display] { display.cmdBack->click(); });
+        QVERIFY2(!seen.contains(QStringLiteral("frmFarewell")), qPrintable(seen.join(u',')));
+        QTRY_COMPARE(NameOf(QApplication::activeWindow()), QStringLiteral("frmMain"));
+        QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("txtName"));
+        QWindow* farewell = form<frmFarewell>().windowHandle();
+        QVERIFY(!farewell || !farewell->isVisible());
+        QVERIFY(!form<frmFarewell>().isVisible());
+    }
+
+    void exitActivatesTheFarewellWindowOnExit()
+    {
+        frmDisplay& display = Reading();
+        display.cmdExit->click();
+        QTRY_COMPARE(NameOf(QApplication::activeWindow()), QStringLiteral("frmFarewell"));
+        QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("cmdClose"));
+        QVERIFY(form<frmFarewell>().windowHandle()->isVisible());
+    }
+
+    void aboutIsAModalDialogOwnedByItsOpener_data()
+    {
+        QTest::addColumn<bool>("fromReading");
+        QTest::newRow("question window") << false;
+        QTest::newRow("reading window") << true;
+    }
+    void aboutIsAModalDialogOwnedByItsOpener()
+    {
+        QFETCH(bool, fromReading);
+        MainForm* opener = &ShownActive<frmMain>();
+        if (fromReading) {
+            opener = &Reading();
+            QTRY_COMPARE(QApplication::activeWindow(), opener);
+        }
+        const QString focusBefore = NameOf(QApplication::focusWidget());
+        QString owner, modal;
+        bool dialog = false, active = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<frmAbout> about = isLoaded<frmAbout>() ? &form<frmAbout>() : nullptr;
+            if (!about)
+                return;
+            owner = NameOf(about->parentWidget());
+            modal = NameOf(QApplication::activeModalWidget());
+            dialog = about->windowType() == Qt::Dialog && qobject_cast<QDialog*>(about.data());
+            active = QTest::qWaitForWindowActive(about);
+            if (about)
+                QTest::keyClick(about, Qt::Key_Escape);
+            if (about)
+                about->Unload();
+        });
+        opener->mnuAbout->trigger();
+        QCOMPARE(owner, opener->objectName());
+        QCOMPARE(modal, QStringLiteral("frmAbout"));
+        QVERIFY(dialog);
+        QVERIFY(active);
+        QVERIFY(!isLoaded<frmAbout>());
+        QTRY_COMPARE(QApplication::activeWindow(), opener);
+        QCOMPARE(NameOf(QApplication::focusWidget()), focusBefore);
+    }
+
+    void messageBoxOwners()
+    {
+        // The real boxes; everything else stays stood in for (the process must not really end).
+        const Platform::Hooks standIns = Platform::CurrentHooks();
+        Platform::ResetHooks();
+        const auto realBox = Platform::CurrentHooks().msgBox;
+        Platform::CurrentHooks() = standIns;
+        Platform::CurrentHooks().msgBox = realBox;
+        // Before any window (a second copy, the update reminder): above everything.
+        BoxSeen alone = RealBox();
+        QVERIFY(alone.shown);
+        QCOMPARE(alone.owner, QStringLiteral("(none)"));
+        QVERIFY(alone.onTop);
+        QVERIFY(alone.active);
+
+        // Over the question window: owned by it, the keyboard back to it afterwards.
+        frmMain& main = ShownActive<frmMain>();
+        BoxSeen overMain = RealBox();
+        QCOMPARE(overMain.owner, QStringLiteral("frmMain"));
+        QVERIFY(!overMain.onTop);
+        QVERIFY(overMain.active);
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("txtName"));
+
+        // Over the farewell window, which stays on top: the box stays on top too.
+        main.Unload();
+        frmFarewell& farewell = form<frmFarewell>();
+        QTRY_COMPARE(QApplication::activeWindow(), &farewell);
+        BoxSeen overFarewell = RealBox();
+        QCOMPARE(overFarewell.owner, QStringLiteral("frmFarewell"));
+        QVERIFY(overFarewell.onTop);
+        QVERIFY(overFarewell.active);
+        QTRY_COMPARE(QApplication::activeWindow(), &farewell);
+        QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("cmdClose"));
+    }
+};
+
+LUMENFOLD_TEST_MAIN(WindowFocusTest)
+#include "test_window_focus.moc"
