@@ -97,18 +97,16 @@ private slots:
         crystals_.emplace(Assets::MakeCrystalSet());
     }
 
-    void decodedOnceAPieceAtATimeOrOnLookup()
+    void decodedWhenFirstAskedForAndKept()
     {
         const ImageList set = Assets::MakeCardSet();
-        QVERIFY(!set.IsLoaded());
-        QVERIFY(set.LoadNext()); // the first picture; twenty remain
-        QVERIFY(!set.IsLoaded());
-        const qint64 first = set.ListImages(1).cacheKey(); // a lookup decodes the rest at once
-        QVERIFY(set.IsLoaded());
-        QVERIFY(!set.LoadNext());
-        set.Load(); // nothing is decoded twice
-        QCOMPARE(set.ListImages(1).cacheKey(), first);
+        QCOMPARE(set.DecodedCount(), 0);
+        const qint64 seventh = set.ListImages(7).cacheKey();
+        QCOMPARE(set.DecodedCount(), 1); // only the picture asked for
         QVERIFY(!set.ListImages(21).isNull());
+        QCOMPARE(set.DecodedCount(), 2);
+        QCOMPARE(set.ListImages(7).cacheKey(), seventh); // kept, never decoded twice
+        QCOMPARE(set.DecodedCount(), 2);
     }
 
     void pictureSizes_data()

@@ -50,10 +50,11 @@ private slots:
         QVERIFY(!(main.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(main.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(main.txtName->hasFocus());
-        // The picture sets are decoded once the window has shown, without a reading.
+        // No picture is decoded for the question window: a reading decodes the two it shows.
         QCOMPARE(main.IMGCard.Count(), 21);
         QCOMPARE(main.IMGGems.Count(), 21);
-        QTRY_VERIFY(main.IMGCard.IsLoaded() && main.IMGGems.IsLoaded());
+        QTest::qWait(50);
+        QCOMPARE(main.IMGCard.DecodedCount() + main.IMGGems.DecodedCount(), 0);
         // The forum link wraps to two lines at its width.
         const QFontMetrics fm(main.Label14->font());
         QCOMPARE(main.Label14->height(),
@@ -204,11 +205,11 @@ private slots:
         if (how == QLatin1String("button"))
             QTest::mouseClick(main.cmdCalculate, Qt::LeftButton);
         else if (how == QLatin1String("alt+l"))
-            QTest::keyClick(&main, Qt::Key_L,
-                            Qt::AltModifier); // an access key presses its button a moment later
+            QTest::keyClick(&main, Qt::Key_L, Qt::AltModifier);
         else
             main.mnuMayan->trigger();
-        QTRY_COMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter  Your Question !")});
+        // At once, whichever way: an access key does not hold its button down first.
+        QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter  Your Question !")});
         QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Information);
         QVERIFY(main.txtName->hasFocus());
         QVERIFY(main.isVisible());

@@ -8,30 +8,18 @@ ImageList::ImageList(const QString& folder, int count)
 {
 }
 
-bool ImageList::LoadNext() const
-{
-    if (IsLoaded())
-        return false;
-    // Read straight into the set: the pictures are held here, not in the shared pixmap cache.
-    QImageReader reader(QStringLiteral("%1/%2.jpg").arg(folder_).arg(decoded_ + 1, 2, 10, QLatin1Char('0')),
-                        "JPG");
-    pictures_[static_cast<std::size_t>(decoded_)] = QPixmap::fromImage(reader.read());
-    ++decoded_;
-    return !IsLoaded();
-}
-
-void ImageList::Load() const
-{
-    while (LoadNext()) {
-    }
-}
-
 const QPixmap& ImageList::ListImages(int position) const
 {
     if (position < 1 || position > count_)
         throw std::out_of_range("picture position out of range");
-    Load();
-    return pictures_[static_cast<std::size_t>(position - 1)];
+    QPixmap& picture = pictures_[static_cast<std::size_t>(position - 1)];
+    if (picture.isNull()) {
+        // Read straight into the set: the pictures are held here, not in the shared pixmap cache.
+        QImageReader reader(QStringLiteral("%1/%2.jpg").arg(folder_).arg(position, 2, 10, QLatin1Char('0')), "JPG");
+        picture = QPixmap::fromImage(reader.read());
+        ++decoded_;
+    }
+    return picture;
 }
 
 namespace Assets
@@ -45,6 +33,12 @@ ImageList MakeCardSet()
 ImageList MakeCrystalSet()
 {
     return ImageList(QStringLiteral(":/crystals"), PictureCount);
+}
+
+void PrepareDecoder()
+{
+    QImageReader reader(QStringLiteral(":/cards/01.jpg"), "JPG");
+    reader.canRead();
 }
 
 QPixmap AppIcon()

@@ -1,7 +1,7 @@
 #pragma once
 // An ordered picture set addressed by position 1..count, like a classic image-list control: each
-// position returns its built-in picture unscaled. Each picture is decoded once and then kept in memory;
-// LoadNext() decodes them a piece at a time, and a lookup decodes whatever is still missing first.
+// position returns its built-in picture unscaled. A picture is decoded when it is first asked for and
+// then kept: a reading shows two of the 42, and a session seldom sees them all.
 #include <QPixmap>
 #include <QString>
 #include <vector>
@@ -12,15 +12,11 @@ public:
     // folder: the resource folder holding 01.jpg, 02.jpg, ... (":/cards", ":/crystals").
     ImageList(const QString& folder, int count);
 
-    // Decodes the next picture not yet decoded; returns whether any remain.
-    bool LoadNext() const;
-    // Decodes every picture not yet decoded.
-    void Load() const;
-    bool IsLoaded() const { return decoded_ == count_; }
-
     // Throws std::out_of_range for a position outside 1..Count().
     const QPixmap& ListImages(int position) const;
     int Count() const { return count_; }
+    // How many pictures have been decoded so far.
+    int DecodedCount() const { return decoded_; }
 
 private:
     QString folder_;
@@ -35,5 +31,7 @@ inline constexpr int PictureCount = 21;
 ImageList MakeCardSet();    // IMGCard
 ImageList MakeCrystalSet(); // IMGGems
 QPixmap AppIcon();          // 32 x 32
+// Loads the JPEG reader (a plugin) without decoding anything.
+void PrepareDecoder();
 QPixmap HandCursorImage(bool monochrome);
 } // namespace Assets

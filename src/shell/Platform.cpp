@@ -1,5 +1,8 @@
 #include "shell/Platform.h"
+
+#include "shell/Identity.h"
 #include "shell/InstanceLock.h"
+#include "shell/QuietLog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -15,7 +18,7 @@ namespace
 
 MsgAnswer realMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
 {
-    QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, AppTitle, text,
+    QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, Identity::Name, text,
                     QMessageBox::NoButton);
     box.setWindowModality(Qt::ApplicationModal);
     if (buttons == MsgButtons::YesNo) {
@@ -34,8 +37,9 @@ MsgAnswer realMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
 
 void realOpenUrl(const QString& address)
 {
-    // The desktop launcher starts the browser detached; its result is of no interest here.
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    // The desktop launcher starts the browser detached; its result is of no interest here. Neither may
+    // print the address, which can hold what the user typed, into the user's journal.
+    QuietLog::WithoutOutput([&address] { QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode)); });
 }
 
 bool realPreviousInstance()

@@ -9,8 +9,6 @@
 namespace Platform
 {
 
-inline const QString AppTitle = QStringLiteral("ZK Lumenfold");
-
 enum class MsgIcon { Information, Stop };
 enum class MsgButtons { OK, YesNo };
 enum class MsgAnswer { OK, Yes, No };

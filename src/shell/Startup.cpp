@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "reading/modLumenfold.h"
+#include "shell/Identity.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
 #include "shell/Shutdown.h"
@@ -21,11 +22,32 @@ short intCoBrandRandomNumber = 0;
 
 void PrepareApplication()
 {
+    Identity::Announce();
     QApplication::setQuitOnLastWindowClosed(false);
     Look::InstallFontFallbacks();
     // The style caches each button drawing per palette, and every reading window brings new palettes:
     // with the cache on, memory would climb with every reading. The pictures are held by their sets.
     QPixmapCache::setCacheLimit(0);
+}
+
+bool PreferX11(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-platform" || arg == "--platform" || arg.startsWith("-platform=") || arg.startsWith("--platform="))
+            return false;
+    }
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                         qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !wayland || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}
+
+void ForgetPlatformChoice()
+{
+    qunsetenv("QT_QPA_PLATFORM");
 }
 
 void StartApplication()

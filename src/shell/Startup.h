@@ -10,6 +10,13 @@ extern short intCoBrandRandomNumber;
 // What the application object needs before any window: no quitting when a window closes (the
 // program ends only through its farewell window), font fallbacks, and no shared pixmap cache.
 void PrepareApplication();
+// Before the application object exists: on a desktop that offers both Wayland and X11 (Xwayland),
+// choose X11, where a program may centre its windows and keep one above the others, as the windows
+// here do. The user's own choice (QT_QPA_PLATFORM, -platform) always wins. True when it chose.
+bool PreferX11(int argc, char** argv);
+// After the application object exists: take the choice back out of the environment, so that the
+// programs started later (the browser) see the desktop as the user set it up.
+void ForgetPlatformChoice();
 void StartApplication();
 void CoBrand_Randomize();
 

@@ -1,10 +1,15 @@
+#include "shell/QuietLog.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    QuietLog::Install();
+    const bool chosePlatform = Startup::PreferX11(argc, argv);
     QApplication app(argc, argv);
+    if (chosePlatform)
+        Startup::ForgetPlatformChoice();
     Startup::PrepareApplication();
     Startup::StartApplication();
     return QApplication::exec();

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 
 QCursor LinkCursor(HandCursor kind)
 {
@@ -96,9 +97,19 @@ void FrameBox::paintEvent(QPaintEvent*)
     }
 }
 
+bool CommandButton::event(QEvent* event)
+{
+    // An ambiguous access key (two controls share the letter) still only moves the focus, as in Qt.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 QPushButton* MakeButton(const char* name, QWidget* parent, const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(true);
     return button;

@@ -52,7 +52,19 @@ private:
     QString caption_;
 };
 
-// A push button named and parented in one go; Enter presses it when it has the focus, as Space does.
+// A push button whose access key (Alt and the underlined letter) presses it at once, as a click does;
+// Qt's own buttons hold themselves down for 100 ms first.
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+// A command button named and parented in one go; Enter presses it when it has the focus, as Space does.
 QPushButton* MakeButton(const char* name, QWidget* parent, const QString& caption);
 
 // A plain label named and parented in one go.

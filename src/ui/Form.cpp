@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include "assets/ImageList.h"
+#include "shell/Identity.h"
 #include "shell/Steps.h"
 
 #include <QCloseEvent>
@@ -39,7 +40,7 @@ Form::Form(int clientWidth, int clientHeight, const QColor& background, Qt::Wind
     client_->setPalette(fill);
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
-    setWindowTitle(QStringLiteral("ZK Lumenfold v1.0"));
+    setWindowTitle(Identity::Title);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // no resizing; the menu bar adds its own height
     setWindowIcon(QIcon(Assets::AppIcon()));
 }

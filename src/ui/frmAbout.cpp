@@ -1,6 +1,7 @@
 #include "ui/frmAbout.h"
 
 #include "assets/ImageList.h"
+#include "shell/Identity.h"
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
 #include "ui/Look.h"
@@ -19,7 +20,7 @@ frmAbout::frmAbout() : Form(472, 267, Qt::black)
     picIcon = new PictureBox("picIcon", w, false);
     picIcon->SetPicture(Assets::AppIcon());
     picIcon->setFocusPolicy(Qt::StrongFocus);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), w);
+    cmdOK = new CommandButton(QStringLiteral("&OK"), w);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     Line1 = new QFrame(w);
@@ -32,10 +33,10 @@ frmAbout::frmAbout() : Form(472, 267, Qt::black)
                                  "online. Get this software fully branded for your website."));
     lblCobrand = new LinkLabel("lblCobrand", w);
     lblCobrand->setText(QStringLiteral("Click here for more details"));
-    Label2 = MakeLabel("Label2", w, QStringLiteral("ZK Lumenfold v1.0"));
+    Label2 = MakeLabel("Label2", w, Identity::Title);
     Label1 =
         MakeLabel("Label1", w,
-                  QStringLiteral("ZK Lumenfold is a divination software that displays a tarot card with its "
+                  Identity::Name + QStringLiteral(" is a divination software that displays a tarot card with its "
                                  "associated crystal. This reading can help you find a solution to your "
                                  "problem by acting as a guideline. ") +
                       Texts::RightsSentence());
@@ -58,7 +59,7 @@ frmAbout::frmAbout() : Form(472, 267, Qt::black)
         label->adjustSize();
     }
 
-    picIcon->setAccessibleName(QStringLiteral("ZK Lumenfold"));
+    picIcon->setAccessibleName(Identity::Name);
     lblHomePage->LeadsTo(modHelp::HomePage);
     lblCobrand->LeadsTo(modHelp::FullBrandPage);
     setTabOrder(cmdOK, picIcon);

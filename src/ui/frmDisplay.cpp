@@ -1,6 +1,7 @@
 #include "ui/frmDisplay.h"
 
 #include "reading/modLumenfold.h"
+#include "shell/Identity.h"
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
 #include "ui/Look.h"
@@ -42,7 +43,7 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
         "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
         "site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
         "co-branding.")));
-    Label2 = MakeLabel("Label2", w, QStringLiteral("ZK Lumenfold"), Qt::AlignHCenter);
+    Label2 = MakeLabel("Label2", w, Identity::Name, Qt::AlignHCenter);
     Label14 = new LinkLabel("Label14", w);
     Label14->setText(Texts::ForumInvitation());
     Label14->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

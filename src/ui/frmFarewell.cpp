@@ -2,6 +2,7 @@
 
 #include "assets/ImageList.h"
 #include "reading/modLumenfold.h"
+#include "shell/Identity.h"
 #include "shell/Platform.h"
 #include "shell/Shutdown.h"
 #include "shell/Steps.h"
@@ -45,7 +46,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     Picture1 = new PictureBox("Picture1", w, false);
     Picture1->setPixmap(Assets::AppIcon());
     Picture1->setFocusPolicy(Qt::StrongFocus);
-    Label1 = MakeLabel("Label1", w, QStringLiteral("ZK Lumenfold v1.0"));
+    Label1 = MakeLabel("Label1", w, Identity::Title);
     Label2 = MakeLabel("Label2", w, QString());
     Check1 = new QCheckBox(Texts::VisitForumInvitation(), w);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -105,7 +106,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
                                           "padding: 0 1px; }"));
     }
 
-    Picture1->setAccessibleName(QStringLiteral("ZK Lumenfold"));
+    Picture1->setAccessibleName(Identity::Name);
     Check1->setAccessibleDescription(LinkDescription(modHelp::HomePage));
     lblGoToHome->LeadsTo(modHelp::SoftwaresPage);
     txtName->setAccessibleName(QStringLiteral("Your name"));

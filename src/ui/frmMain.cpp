@@ -157,10 +157,10 @@ QString frmMain::FilterTyped(const QString& typed)
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Client() && event->type() == QEvent::Paint) {
-        // The pictures are not needed for the first frame: decode them right after it, before the user
-        // can ask for a reading (and a reading asked for sooner decodes them on the spot).
+        // The pictures are decoded as a reading shows them. Right after the first frame, the JPEG reader
+        // is made ready, so that the first reading does not wait for it to load.
         Client()->removeEventFilter(this);
-        DecodeNextPicture();
+        QTimer::singleShot(0, this, [] { Assets::PrepareDecoder(); });
         return false;
     }
     if (watched != txtName || forwarding_)
@@ -198,15 +198,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return MainForm::eventFilter(watched, event);
-}
-
-void frmMain::DecodeNextPicture()
-{
-    // One picture per turn of the event loop, so that typing is never held up for long.
-    QTimer::singleShot(0, this, [this] {
-        if (IMGCard.LoadNext() | IMGGems.LoadNext())
-            DecodeNextPicture();
-    });
 }
 
 void frmMain::lblFullBrand_Click()

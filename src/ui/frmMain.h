@@ -43,7 +43,6 @@ protected:
 
 private:
     bool CheckQuestion();
-    void DecodeNextPicture();
     // Runs the key filter over typed or committed text; returns what the box may receive.
     QString FilterTyped(const QString& typed);
     bool forwarding_ = false;

@@ -1,6 +1,6 @@
 // The program's own start-up, line for line as in src/shell/main.cpp, with one addition: the moment the
 // question window has finished its first paint, the process prints its clocks and memory and ends.
-// Everything else (single-copy lock, update reminder, the question window with its 42 pictures) is the
+// Everything else (single-copy lock, update reminder, the question window, whose pictures are decoded by the readings) is the
 // real code from lumenfold_core.
 #include "Probe.h"
 

@@ -1,9 +1,9 @@
-// Paired start-up runs: starts the real start-up probe and the bare program one after the other, N times,
-// each in a fresh settings and runtime folder, and times each from just before the process is spawned to
-// just after it has been reaped (it ends right after its first paint). Plain POSIX, no Qt, so the parent
-// adds as little as possible to what it measures.
+// Start-up rounds: starts the real start-up probe, the bare program and (--same) the same-content program
+// one after the other, N times, each in a fresh settings and runtime folder, and times each from just
+// before the process is spawned to just after it has been reaped (it ends right after its first paint).
+// Plain POSIX, no Qt, so the parent adds as little as possible to what it measures.
 //
-//   lumenfold_launch --platform offscreen|xcb --runs 30 --warmup 3 --ours PATH --bare PATH
+//   lumenfold_launch --platform offscreen|xcb --runs 30 --warmup 3 --ours PATH --bare PATH [--same PATH]
 //   lumenfold_launch --platform P --runs 15 --warmup 2 --parts PATH [--config DIR]
 // --config keeps one settings folder for all runs (a start with settings already written), instead of
 // a fresh one for each (a first start).
@@ -234,7 +234,7 @@ int Parts(const std::string& exe, const std::string& platform, int runs, int war
 
 int main(int argc, char** argv)
 {
-    std::string platform = "offscreen", ours, bare, parts, log = "/tmp/lumenfold-bench-children.log";
+    std::string platform = "offscreen", ours, bare, same, parts, log = "/tmp/lumenfold-bench-children.log";
     int runs = 30, warmup = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string k = argv[i], v = argv[i + 1];
@@ -248,6 +248,8 @@ int main(int argc, char** argv)
             ours = v;
         else if (k == "--bare")
             bare = v;
+        else if (k == "--same")
+            same = v;
         else if (k == "--log")
             log = v;
         else if (k == "--parts")
@@ -258,61 +260,68 @@ int main(int argc, char** argv)
     if (!parts.empty())
         return Parts(parts, platform, runs, warmup, log);
     if (ours.empty() || bare.empty()) {
-        std::fprintf(stderr, "usage: %s --platform P --runs N --warmup W --ours PATH --bare PATH\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --platform P --runs N --warmup W --ours PATH --bare PATH [--same PATH]\n", argv[0]);
         return 2;
     }
 
-    // Warm-up pairs load the libraries into the page cache; they are not counted.
-    for (int i = 0; i < warmup; ++i) {
-        Start(ours, platform, log);
-        Start(bare, platform, log);
-    }
-    std::vector<Run> o, b;
-    std::vector<double> ratios;
+    // The programs of one round: ours, the bare window and, when given, the same-content window.
+    std::vector<std::string> programs{ours, bare};
+    if (!same.empty())
+        programs.push_back(same);
+    // Warm-up rounds load the libraries into the page cache; they are not counted.
+    for (int i = 0; i < warmup; ++i)
+        for (const std::string& exe : programs)
+            Start(exe, platform, log);
+    std::vector<std::vector<Run>> results(programs.size());
+    std::vector<std::vector<double>> ratios(programs.size()); // ours / each yardstick, per round
     int failures = 0;
     for (int i = 0; i < runs; ++i) {
-        // Alternate which one goes first, so neither always runs right after the other.
-        Run a, c;
-        if (i % 2 == 0) {
-            a = Start(ours, platform, log);
-            c = Start(bare, platform, log);
-        } else {
-            c = Start(bare, platform, log);
-            a = Start(ours, platform, log);
+        // Rotate which one goes first, so that none always runs right after another.
+        std::vector<Run> round(programs.size());
+        bool ok = true;
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t who = (k + std::size_t(i)) % programs.size();
+            round[who] = Start(programs[who], platform, log);
+            ok = ok && round[who].ok;
         }
-        if (!a.ok || !c.ok) {
+        if (!ok) {
             ++failures;
             continue;
         }
-        o.push_back(a);
-        b.push_back(c);
-        ratios.push_back(a.wallMs / c.wallMs);
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            results[k].push_back(round[k]);
+            ratios[k].push_back(round[0].wallMs / round[k].wallMs);
+        }
     }
-    if (o.empty()) {
+    if (results[0].empty()) {
         std::fprintf(stderr, "no run succeeded\n");
         return 1;
     }
     auto med = [](const std::vector<double>& v) { return Quantile(v, 0.5); };
-    const double ourMs = med(Column(o, [](const Run& r) { return r.wallMs; }));
-    const double bareMs = med(Column(b, [](const Run& r) { return r.wallMs; }));
-    const double ratio = med(ratios);
-    const double ourHwm = med(Column(o, [](const Run& r) { return double(r.hwmKiB); }));
-    const double bareHwm = med(Column(b, [](const Run& r) { return double(r.hwmKiB); }));
+    auto wall = [](const Run& r) { return r.wallMs; };
+    auto hwm = [](const Run& r) { return double(r.hwmKiB); };
+    const std::vector<Run>& o = results[0];
+    const std::vector<Run>& b = results[1];
 
     // Machine-readable summary lines; run.sh turns them into the table.
-    std::printf("FIRSTPAINT platform=%s pairs=%zu failures=%d ours_ms=%.1f bare_ms=%.1f ratio=%.3f "
-                "ratio_p25=%.3f ratio_p75=%.3f ours_p95_ms=%.1f bare_p95_ms=%.1f\n",
-                platform.c_str(), o.size(), failures, ourMs, bareMs, ratio, Quantile(ratios, 0.25),
-                Quantile(ratios, 0.75), Quantile(Column(o, [](const Run& r) { return r.wallMs; }), 0.95),
-                Quantile(Column(b, [](const Run& r) { return r.wallMs; }), 0.95));
+    for (std::size_t k = 1; k < programs.size(); ++k) {
+        const std::vector<Run>& y = results[k];
+        std::printf("%s platform=%s pairs=%zu failures=%d ours_ms=%.1f bare_ms=%.1f ratio=%.3f "
+                    "ratio_p25=%.3f ratio_p75=%.3f ours_p95_ms=%.1f bare_p95_ms=%.1f\n",
+                    k == 1 ? "FIRSTPAINT" : "SAMECONTENT", platform.c_str(), o.size(), failures,
+                    med(Column(o, wall)), med(Column(y, wall)), med(ratios[k]), Quantile(ratios[k], 0.25),
+                    Quantile(ratios[k], 0.75), Quantile(Column(o, wall), 0.95), Quantile(Column(y, wall), 0.95));
+    }
+    const double ourHwm = med(Column(o, hwm));
+    const double bareHwm = med(Column(b, hwm));
     std::printf("HWM platform=%s ours_kib=%.0f bare_kib=%.0f extra_kib=%.0f\n", platform.c_str(), ourHwm,
                 bareHwm, ourHwm - bareHwm);
     // Where the time goes, as medians: spawn to main(), QApplication, ready to painted, painted to reaped.
-    for (auto* set : {&o, &b}) {
-        const auto& r = *set;
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+        const auto& r = results[k];
         std::printf("PHASES platform=%s who=%s to_main_ms=%.2f qapplication_ms=%.2f to_paint_ms=%.2f "
                     "exit_ms=%.2f\n",
-                    platform.c_str(), set == &o ? "ours" : "bare",
+                    platform.c_str(), k == 0 ? "ours" : k == 1 ? "bare" : "same",
                     med(Column(r, [](const Run& x) { return x.toMainMs; })),
                     med(Column(r, [](const Run& x) { return x.appMs; })),
                     med(Column(r, [](const Run& x) { return x.toPaintMs; })),

@@ -3,7 +3,10 @@
 // "Back" and wait until the question window has painted again. Each click is made from the event loop, as
 // a real click would be. Message boxes and the browser are stood in for, so nothing ever blocks.
 //
-//   lumenfold_readings [--cycles 1000] [--memcycles 10000] [--pixmap-cache-kib N] [--clear-pixmap-cache 1]
+//   lumenfold_readings [--cycles 1000] [--memcycles 10000] [--access-keys 1] [--pixmap-cache-kib N]
+//                      [--clear-pixmap-cache 1]
+// --access-keys 1 presses Alt+L and Alt+B (through Qt's shortcut handling, as a key press from the window
+// system goes) instead of clicking the buttons.
 // After a first reading (reported on its own), runs max(cycles, memcycles) readings: the first `cycles` are
 // timed, and VmRSS is taken before and after all of them. Prints READING, BACK, GROWTH and CURVE lines (see
 // run.sh). --pixmap-cache-kib changes Qt's pixmap cache limit, to tell a cache filling up from a leak;
@@ -19,6 +22,7 @@
 
 #include <QGuiApplication>
 #include <QPixmapCache>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -50,8 +54,8 @@ long HeapInUseKiB()
 class Driver
 {
 public:
-    Driver(Bench::PaintWatchApp& app, int timed, int memCycles, bool clearCache)
-        : app_(app), timed_(timed), memCycles_(memCycles), clearCache_(clearCache)
+    Driver(Bench::PaintWatchApp& app, int timed, int memCycles, bool accessKeys, bool clearCache)
+        : app_(app), timed_(timed), memCycles_(memCycles), accessKeys_(accessKeys), clearCache_(clearCache)
     {
         watchdog_.setSingleShot(true);
         watchdog_.setInterval(10000);
@@ -73,8 +77,9 @@ private:
     {
         // Whatever the start-up leaves for after the first paint has run by now: this is the memory of a
         // program that is ready for a reading.
-        std::printf("READY platform=%s hwm_kib=%ld rss_kib=%ld\n",
-                    qPrintable(QGuiApplication::platformName()), Bench::StatusKiB("VmHWM"),
+        std::printf("READY platform=%s how=%s hwm_kib=%ld rss_kib=%ld\n",
+                    qPrintable(QGuiApplication::platformName()), accessKeys_ ? "access-key" : "click",
+                    Bench::StatusKiB("VmHWM"),
                     Bench::StatusKiB("VmRSS"));
         form<frmMain>().txtName->setPlainText(QStringLiteral("WILL IT RAIN TOMORROW"));
         Next();
@@ -90,6 +95,8 @@ private:
             heapBefore_ = HeapInUseKiB();
             windowsBefore_ = int(QApplication::topLevelWidgets().size());
         }
+        if (cycle_ == 101)
+            rss100_ = Bench::StatusKiB("VmRSS");
         if (cycle_ > 1 && (cycle_ - 1) % std::max(1, total / 10) == 0)
             curve_ += " " + std::to_string(cycle_ - 1) + ":" + std::to_string(Bench::StatusKiB("VmRSS"));
         if (cycle_ == 1 + total) {
@@ -111,9 +118,16 @@ private:
                 reading_.push_back(t);
             QTimer::singleShot(0, [this] { Back(); });
         });
+        if (accessKeys_ && QApplication::activeWindow() != &form<frmMain>()) {
+            form<frmMain>().activateWindow(); // as for Back
+            QCoreApplication::processEvents();
+        }
         watchdog_.start();
         start_ = Bench::NowNs();
-        form<frmMain>().cmdCalculate->click();
+        if (accessKeys_)
+            QTest::keyClick(&form<frmMain>(), Qt::Key_L, Qt::AltModifier);
+        else
+            form<frmMain>().cmdCalculate->click();
         if (cycle_ >= 1 && cycle_ <= timed_)
             readingClick_.push_back(Bench::NowNs() - start_);
     }
@@ -140,9 +154,18 @@ private:
             ++cycle_;
             Next();
         });
+        if (accessKeys_ && QApplication::activeWindow() != display) {
+            // An access key acts in the active window only; the offscreen platform may not have made the
+            // new window active yet.
+            display->activateWindow();
+            QCoreApplication::processEvents();
+        }
         watchdog_.start();
         start_ = Bench::NowNs();
-        display->cmdBack->click();
+        if (accessKeys_)
+            QTest::keyClick(display, Qt::Key_B, Qt::AltModifier);
+        else
+            display->cmdBack->click();
         if (cycle_ >= 1 && cycle_ <= timed_)
             backClick_.push_back(Bench::NowNs() - start_);
     }
@@ -155,19 +178,21 @@ private:
         const long heapAfter = HeapInUseKiB();
         const int windowsAfter = int(QApplication::topLevelWidgets().size());
         const QString platform = QGuiApplication::platformName();
-        std::printf("READING platform=%s cycles=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f first_ms=%.3f "
+        const char* how = accessKeys_ ? "access-key" : "click";
+        std::printf("READING platform=%s how=%s cycles=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f first_ms=%.3f "
                     "handler_median_ms=%.3f\n",
-                    qPrintable(platform), reading_.size(), QuantileMs(reading_, 0.5),
+                    qPrintable(platform), how, reading_.size(), QuantileMs(reading_, 0.5),
                     QuantileMs(reading_, 0.95), QuantileMs(reading_, 1.0), double(firstReading_) / 1e6,
                     QuantileMs(readingClick_, 0.5));
-        std::printf("BACK platform=%s cycles=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f first_ms=%.3f "
+        std::printf("BACK platform=%s how=%s cycles=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f first_ms=%.3f "
                     "handler_median_ms=%.3f\n",
-                    qPrintable(platform), back_.size(), QuantileMs(back_, 0.5), QuantileMs(back_, 0.95),
+                    qPrintable(platform), how, back_.size(), QuantileMs(back_, 0.5), QuantileMs(back_, 0.95),
                     QuantileMs(back_, 1.0), double(firstBack_) / 1e6, QuantileMs(backClick_, 0.5));
-        std::printf("GROWTH platform=%s cycles=%d rss_before_kib=%ld rss_after_kib=%ld growth_kib=%ld "
-                    "heap_before_kib=%ld heap_after_kib=%ld toplevels_before=%d toplevels_after=%d\n",
-                    qPrintable(platform), std::max(timed_, memCycles_), rssBefore_, rssAfter,
-                    rssAfter - rssBefore_, heapBefore_, heapAfter, windowsBefore_, windowsAfter);
+        std::printf("GROWTH platform=%s how=%s cycles=%d rss_before_kib=%ld rss_after_kib=%ld growth_kib=%ld "
+                    "heap_before_kib=%ld heap_after_kib=%ld toplevels_before=%d toplevels_after=%d hwm_kib=%ld rss_100_kib=%ld\n",
+                    qPrintable(platform), how, std::max(timed_, memCycles_), rssBefore_, rssAfter,
+                    rssAfter - rssBefore_, heapBefore_, heapAfter, windowsBefore_, windowsAfter,
+                    Bench::StatusKiB("VmHWM"), rss100_);
         // Median reading time of each tenth of the timed cycles: a window system that slows down shows here.
         std::string tenths;
         for (int t = 0; t < 10 && reading_.size() >= 10; ++t) {
@@ -178,10 +203,11 @@ private:
             std::snprintf(buf, sizeof buf, " %.2f", QuantileMs(part, 0.5));
             tenths += buf;
         }
-        std::printf("TENTHS platform=%s reading_median_ms_by_tenth=%s\n", qPrintable(platform),
+        std::printf("TENTHS platform=%s how=%s reading_median_ms_by_tenth=%s\n", qPrintable(platform), how,
                     tenths.c_str());
         // VmRSS (KiB) after every tenth of the cycles: a leak climbs steadily, a cache levels off.
-        std::printf("CURVE platform=%s rss_kib_after_cycles=%s\n", qPrintable(platform), curve_.c_str());
+        std::printf("CURVE platform=%s how=%s rss_kib_after_cycles=%s\n", qPrintable(platform), how,
+                    curve_.c_str());
         std::fflush(stdout);
         // The program itself only ends through its farewell window; the bench just stops here.
         ::_exit(0);
@@ -190,6 +216,7 @@ private:
     Bench::PaintWatchApp& app_;
     const int timed_;
     const int memCycles_;
+    const bool accessKeys_;
     const bool clearCache_;
     QTimer watchdog_;
     const char* phase_ = "";
@@ -200,7 +227,7 @@ private:
     // The part of each that is the click handler itself (building, filling and showing the window); the
     // rest is the event loop delivering the expose and painting.
     std::vector<std::int64_t> readingClick_, backClick_;
-    long rssBefore_ = 0, heapBefore_ = 0;
+    long rssBefore_ = 0, heapBefore_ = 0, rss100_ = 0; // rss100_: after the first hundred readings
     int windowsBefore_ = 0;
     std::string curve_;
 };
@@ -210,7 +237,7 @@ private:
 int main(int argc, char** argv)
 {
     int timed = 1000, memCycles = 10000, pixmapCacheKiB = -1;
-    bool clearCache = false;
+    bool clearCache = false, accessKeys = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string k = argv[i];
         if (k == "--cycles")
@@ -219,6 +246,8 @@ int main(int argc, char** argv)
             memCycles = std::atoi(argv[i + 1]);
         else if (k == "--pixmap-cache-kib")
             pixmapCacheKiB = std::atoi(argv[i + 1]);
+        else if (k == "--access-keys")
+            accessKeys = std::atoi(argv[i + 1]) != 0;
         else if (k == "--clear-pixmap-cache")
             clearCache = std::atoi(argv[i + 1]) != 0;
     }
@@ -239,7 +268,7 @@ int main(int argc, char** argv)
     };
     hooks.previousInstance = [] { return false; };
 
-    Driver driver(app, timed, memCycles, clearCache);
+    Driver driver(app, timed, memCycles, accessKeys, clearCache);
     app.Arm(QStringLiteral("frmMain"), [&driver] { driver.Begin(); });
     Startup::StartApplication();
     return QApplication::exec();

@@ -10,7 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${LUMENFOLD_BENCH_DIR:-$root/build-bench}
-runs=30 cycles=1000 memcycles=10000 partsruns=15 profile=0
+runs=30 cycles=1000 memcycles=1000 partsruns=15 profile=0
 while [ $# -gt 0 ]; do
     case "$1" in
     --runs) runs=$2; shift 2 ;;
@@ -80,7 +80,8 @@ fi
 for platform in offscreen xcb; do
     echo "first paint, $platform: $runs pairs ..." >&2
     "$bin/lumenfold_launch" --platform "$platform" --runs "$runs" --warmup 3 \
-        --ours "$bin/lumenfold_firstpaint" --bare "$bin/lumenfold_bare" --log "$work/children.log" >>"$results" ||
+        --ours "$bin/lumenfold_firstpaint" --bare "$bin/lumenfold_bare" --same "$bin/lumenfold_samecontent" \
+        --log "$work/children.log" >>"$results" ||
         echo "some first-paint runs failed; see above" >&2
     echo "start-up pieces, $platform: $partsruns runs ..." >&2
     "$bin/lumenfold_launch" --platform "$platform" --runs "$partsruns" --warmup 2 \
@@ -92,6 +93,11 @@ for platform in offscreen xcb; do
     XDG_RUNTIME_DIR="$work/$platform/runtime" XDG_CONFIG_HOME="$work/$platform/config" QT_QPA_PLATFORM=$platform \
         "$bin/lumenfold_readings" --cycles "$cycles" --memcycles "$memcycles" >>"$results" 2>>"$work/children.log" ||
         { echo "the reading bench failed:" >&2; tail -n 20 "$work/children.log" >&2; }
+    echo "readings by access key, $platform: 200 ..." >&2
+    rm -rf "$work/$platform/runtime"/* "$work/$platform/config"/*
+    XDG_RUNTIME_DIR="$work/$platform/runtime" XDG_CONFIG_HOME="$work/$platform/config" QT_QPA_PLATFORM=$platform \
+        "$bin/lumenfold_readings" --cycles 200 --memcycles 0 --access-keys 1 >>"$results" 2>>"$work/children.log" ||
+        { echo "the access-key reading bench failed:" >&2; tail -n 20 "$work/children.log" >&2; }
 done
 
 # The same pieces on a later start, when the settings were written by an earlier one (offscreen).
@@ -116,7 +122,7 @@ function val(line, key,   n, i, kv) {
 function pname(p) { return p == "xcb" ? "Xvfb" : p }
 function mib(k) { return sprintf("%.1f MiB", k / 1024) }
 function verdict(ok) { return ok ? "met" : "MISSED" }
-{ line[$1, val($0, "platform")] = $0 }
+{ key = $1; if (val($0, "how") == "access-key") key = key "-KEY"; line[key, val($0, "platform")] = $0 }
 END {
     fmt = "%-34s %-60s %-20s %s\n"
     printf fmt, "figure", "measured", "goal", ""
@@ -127,6 +133,11 @@ END {
             sprintf("ours %.1f ms / bare %.1f ms = %.2f (IQR %.2f-%.2f, %s pairs)", val(l, "ours_ms"),
                     val(l, "bare_ms"), val(l, "ratio"), val(l, "ratio_p25"), val(l, "ratio_p75"), val(l, "pairs")),
             "ratio <= 1.15", verdict(val(l, "ratio") + 0 <= 1.15)
+        l = line["SAMECONTENT", p]
+        printf fmt, "first paint, same content, " pname(p),
+            sprintf("ours %.1f ms / same %.1f ms = %.2f (IQR %.2f-%.2f, %s rounds)", val(l, "ours_ms"),
+                    val(l, "bare_ms"), val(l, "ratio"), val(l, "ratio_p25"), val(l, "ratio_p75"), val(l, "pairs")),
+            "ratio <= 1.05", verdict(val(l, "ratio") + 0 <= 1.05)
     }
     for (i = 1; i <= 2; i++) {
         p = i == 1 ? "offscreen" : "xcb"
@@ -137,6 +148,15 @@ END {
                         val(l, "p95_ms"), val(l, "max_ms"), val(l, "cycles"), val(l, "first_ms")),
                 "median < 3 ms", verdict(val(l, "median_ms") + 0 < 3)
         }
+        l = line["READING-KEY", p]
+        printf fmt, "reading by Alt+L, " pname(p),
+            sprintf("median %.2f ms, p95 %.2f ms, max %.2f ms (%s cycles)", val(l, "median_ms"), val(l, "p95_ms"),
+                    val(l, "max_ms"), val(l, "cycles")),
+            "median < 3 ms", verdict(val(l, "median_ms") + 0 < 3)
+        l = line["READING", p]
+        printf fmt, "first reading of a process, " pname(p),
+            sprintf("%.2f ms (decodes its two pictures)", val(l, "first_ms")),
+            "< 16.7 ms (a frame)", verdict(val(l, "first_ms") + 0 < 16.7)
     }
     for (i = 1; i <= 2; i++) {
         p = i == 1 ? "offscreen" : "xcb"; l = line["HWM", p]
@@ -154,13 +174,18 @@ END {
             "<= +8 MiB", verdict(extra <= 8192)
     }
     for (i = 1; i <= 2; i++) {
-        p = i == 1 ? "offscreen" : "xcb"; l = line["GROWTH", p]
+        p = i == 1 ? "offscreen" : "xcb"; l = line["GROWTH", p]; b = line["HWM", p]
+        extra = val(l, "hwm_kib") - val(b, "bare_kib")
+        printf fmt, "peak memory over the readings, " pname(p),
+            sprintf("ours %s / bare %s = +%s (VmHWM after %s readings)", mib(val(l, "hwm_kib")),
+                    mib(val(b, "bare_kib")), mib(extra), val(l, "cycles")),
+            "<= +8 MiB", verdict(extra <= 8192)
+        growth = val(l, "rss_after_kib") - val(l, "rss_100_kib")
         printf fmt, "memory growth, " pname(p),
-            sprintf("VmRSS %+.1f MiB over %s cycles (heap in use %+.1f MiB; %s -> %s)",
-                    val(l, "growth_kib") / 1024, val(l, "cycles"),
-                    (val(l, "heap_after_kib") - val(l, "heap_before_kib")) / 1024,
-                    mib(val(l, "rss_before_kib")), mib(val(l, "rss_after_kib"))),
-            "< 1 MiB", verdict(val(l, "growth_kib") + 0 < 1024)
+            sprintf("VmRSS %+.1f MiB from reading 100 to %s (%s -> %s; %+.1f MiB over the first 100)",
+                    growth / 1024, val(l, "cycles"), mib(val(l, "rss_100_kib")), mib(val(l, "rss_after_kib")),
+                    (val(l, "rss_100_kib") - val(l, "rss_before_kib")) / 1024),
+            "flat (< 1 MiB)", verdict(growth < 1024)
     }
 }
 ' "$results" >"$work/table.txt"

@@ -1,7 +1,7 @@
 // Where start-up time goes, piece by piece. Runs the program's start-up in its own order, but does the
 // costly pieces that the question window's constructor would otherwise do inside itself one at a time
-// beforehand, each timed on its own: the JPEG decoder, the 42 pictures, the icon, the hand cursors, the font
-// database and the fonts the window asks for. The window is then built (finding those already done) and
+// beforehand, each timed on its own: the JPEG decoder, the two pictures of a first reading, the icon,
+// the hand cursors, the font database and the fonts the window asks for. The window is then built (finding those already done) and
 // shown, and the time to its first paint taken. Each line: "STEP <name> <ms> <VmRSS KiB after>".
 // lumenfold_launch --parts runs this in fresh processes and prints the medians.
 #include "Probe.h"
@@ -29,13 +29,6 @@ namespace
 {
 
 std::int64_t last = 0;
-
-// A picture set decodes when made, or, where it decodes on demand, when loaded.
-template <class List> void Decode(const List& list)
-{
-    if constexpr (requires { list.Load(); })
-        list.Load();
-}
 
 void Mark(const char* name)
 {
@@ -66,12 +59,13 @@ int main(int argc, char** argv)
         reader.canRead(); // loads the JPEG plugin, decodes nothing
     }
     Mark("jpeg_plugin_load");
+    // The sets decode a picture when a reading first shows it: what the first reading adds.
     ImageList gems = Assets::MakeCrystalSet();
-    Decode(gems);
-    Mark("decode_21_crystals");
+    gems.ListImages(1);
+    Mark("decode_one_crystal");
     ImageList cards = Assets::MakeCardSet();
-    Decode(cards);
-    Mark("decode_21_cards");
+    cards.ListImages(1);
+    Mark("decode_one_card");
     const QIcon icon(Assets::AppIcon());
     Mark("app_icon");
     LinkCursor(HandCursor::Colour); // both hand cursors, made once per process
@@ -88,8 +82,7 @@ int main(int argc, char** argv)
         QFontMetrics(f).height();
     Mark("fonts_for_question_window");
 
-    // The window itself: with the pictures, icon and cursors done above, this is building the widgets
-    // (the pictures are found again in the pixmap cache).
+    // The window itself: with the icon and cursors done above, this is building the widgets.
     frmMain& main = form<frmMain>();
     Mark("question_window_widgets");
     app.Arm(QStringLiteral("frmMain"), [] {
