@@ -1,14 +1,13 @@
 #include "shell/Platform.h"
 
 #include "shell/Identity.h"
+#include "shell/InstanceLock.h"
 #include "shell/QuietLog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -75,32 +74,16 @@ void realOpenUrl(const QString& address)
     QuietLog::WithoutOutput([&address] { QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode)); });
 }
 
-QLockFile*& instanceLock()
-{
-    static QLockFile* lock = nullptr;
-    return lock;
-}
-
 bool realPreviousInstance()
 {
-    if (instanceLock())
-        return false;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    auto* lock = new QLockFile(folder + QStringLiteral("/lumenfold.lock"));
-    // Never stale by age: only a lock whose owner no longer runs is taken over.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        delete lock;
-        return true;
-    }
-    instanceLock() = lock;
-    return false;
+    // Only a lock that a live process provably holds means another copy. When no lock can be had at all,
+    // the program runs unguarded: running twice is a smaller harm than never running.
+    return InstanceLock::Acquire(InstanceLock::CandidateFolders()) == InstanceLock::Outcome::HeldByOther;
 }
 
 void realEndProcess()
 {
-    if (QLockFile* lock = instanceLock())
-        lock->unlock();
+    // The kernel drops the instance lock as the process ends.
     std::fflush(nullptr);
     ::_exit(0);
 }

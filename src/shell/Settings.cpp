@@ -1,9 +1,15 @@
 #include "shell/Settings.h"
+#include "shell/InstanceLock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace modHelp
 {
@@ -43,6 +49,29 @@ std::unique_ptr<QSettings> openStore(const QString& app)
     return store;
 }
 
+// Whether the store may open its file: only a regular file, or a link to a regular file of this user's
+// (as dotfile managers make), is read or replaced; a missing file is created. A pipe would block the
+// read for ever, and the atomic write would replace a device, folder or link target with a new file.
+// Anything else in its place counts as a missing file that cannot be written.
+bool FileUsable(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(native.constData(), &entry) != 0)
+        return true; // missing, or its folder is unusable: the store itself reports that
+    if (S_ISREG(entry.st_mode))
+        return true;
+    if (!S_ISLNK(entry.st_mode))
+        return false;
+    struct stat target {};
+    return ::stat(native.constData(), &target) == 0 && S_ISREG(target.st_mode) && target.st_uid == ::geteuid();
+}
+
+bool StoreUsable(const QString& app)
+{
+    return FileUsable(SettingsFile(app));
+}
+
 } // namespace
 
 QString ScrambleText(const QString& text)
@@ -56,6 +85,8 @@ QString UnscrambleText(const QString& text)
 
 QString ReadSetting(const QString& app, const QString& section, const QString& key)
 {
+    if (!StoreUsable(app))
+        return {};
     const auto store = openStore(app);
     store->beginGroup(section);
     return store->value(key).toString();
@@ -63,6 +94,8 @@ QString ReadSetting(const QString& app, const QString& section, const QString& k
 
 bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
+    if (!StoreUsable(app))
+        return false;
     const auto store = openStore(app);
     store->beginGroup(section);
     const bool existed = store->contains(key);
@@ -89,7 +122,23 @@ bool WriteSetting(const QString& app, const QString& section, const QString& key
 void FlushSettings()
 {
     // Writes are synced as they happen; this is the safety net before the process ends at once.
-    openStore(ProgramName())->sync();
+    if (StoreUsable(ProgramName()))
+        openStore(ProgramName())->sync();
+}
+
+void ClearLeftoverLock()
+{
+    // The store's writes lock <file>.lock for a few milliseconds. One left by a crash would hold the next
+    // write up to the lock's 30 s stale time. While this process holds the instance lock it is the only
+    // writer, so any such file is a leftover; without the instance lock only one too old to belong to a
+    // write in progress is.
+    const QByteArray lock = QFile::encodeName(SettingsFile(ProgramName()) + QStringLiteral(".lock"));
+    struct stat entry {};
+    if (::lstat(lock.constData(), &entry) != 0 || S_ISDIR(entry.st_mode))
+        return;
+    const qint64 age = QDateTime::currentSecsSinceEpoch() - qint64(entry.st_mtim.tv_sec);
+    if (InstanceLock::Held() || age > LeftoverLockAge || age < 0)
+        ::unlink(lock.constData());
 }
 
 QString ProgramName()
@@ -99,7 +148,9 @@ QString ProgramName()
 
 QString SettingsFile(const QString& app)
 {
-    return openStore(app)->fileName();
+    // Where the store keeps a user's file (XDG_CONFIG_HOME or ~/.config), found without opening it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + app +
+           QStringLiteral(".ini");
 }
 
 } // namespace modHelp

@@ -17,10 +17,16 @@ QString ReadSetting(const QString& app, const QString& section, const QString& k
 bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 // Writes anything still pending; called before the process ends.
 void FlushSettings();
+// Removes the store's write lock when a crash left it behind, so that the next write does not wait for it.
+void ClearLeftoverLock();
+// Seconds after which a store lock counts as left over even without the instance lock: a write holds it
+// for milliseconds.
+inline constexpr int LeftoverLockAge = 5;
 
 // The running program's file name without extension: the application name of its settings.
 QString ProgramName();
-// The file that holds the settings of app.
+// The file that holds the settings of app. Only a regular file, or a link to a regular file of the user's,
+// is ever read or written; anything else there is treated as a missing file that cannot be written.
 QString SettingsFile(const QString& app);
 
 } // namespace modHelp

@@ -62,6 +62,7 @@ void StartApplication()
         modHelp::UnloadAllAndEnd();
         return;
     }
+    Step(modHelp::ClearLeftoverLock);
     Step(modLumenfold::SeedFromClock);
     Step(modHelp::CheckUpdateReminder);
     Step([] { form<frmMain>().Show(); });

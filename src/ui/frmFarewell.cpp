@@ -59,7 +59,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     txtFriendEmail = MakeBox("txtFriendEmail", Frame2, "Friend's Email Address");
     cmdSubmit = MakeButton("cmdSubmit", Frame2, QStringLiteral("Refer A Friend &Now"));
     // Lies below the frame's lower edge: never seen, yet reachable with Tab.
-    txtMessage = new QPlainTextEdit(QStringLiteral("Your Message\r\n"), Frame2);
+    txtMessage = new TextBox(QStringLiteral("Your Message\r\n"), Frame2);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setProperty("placeholder", QStringLiteral("Your Message"));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

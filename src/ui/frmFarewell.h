@@ -3,10 +3,10 @@
 // Closing it in any way ends the program.
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/TextBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 class frmFarewell : public Form
@@ -26,7 +26,7 @@ public:
     QLineEdit* txtFriendName;
     QLineEdit* txtFriendEmail;
     QPushButton* cmdSubmit;
-    QPlainTextEdit* txtMessage;
+    TextBox* txtMessage;
     FrameBox* Frame6;
     QLabel* Label3;
     LinkLabel* lblGoToHome;

@@ -44,7 +44,7 @@ frmMain::frmMain()
     lblCobrand->setText(Look::LabelCaption(CobrandCaption));
     lblCobrand->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Frame1 = new FrameBox("Frame1", w, FrameBox::Edge::Flat, QStringLiteral("Enter Your Question"));
-    txtName = new QPlainTextEdit(Frame1);
+    txtName = new TextBox(Frame1);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setFrameShape(QFrame::Box);
     txtName->setFrameShadow(QFrame::Plain);

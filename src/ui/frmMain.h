@@ -3,8 +3,8 @@
 #include "assets/ImageList.h"
 #include "ui/Controls.h"
 #include "ui/MainForm.h"
+#include "ui/TextBox.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 class frmMain : public MainForm
@@ -22,7 +22,7 @@ public:
     LinkLabel* lblFullBrand;
     LinkLabel* lblCobrand;
     FrameBox* Frame1;
-    QPlainTextEdit* txtName;
+    TextBox* txtName;
     QPushButton* cmdCalculate;
     QLabel* Label2;
     LinkLabel* Label14;

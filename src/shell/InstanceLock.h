@@ -1,0 +1,40 @@
+#pragma once
+// The lock that keeps one copy of the program per user: a kernel lock (flock) on a file in a folder only
+// the user can enter. The kernel drops it whenever the holder ends, however it ends, so a lock left by a
+// crash never counts and a lock file's contents never matter.
+#include <QString>
+#include <QStringList>
+
+namespace InstanceLock
+{
+
+enum class Outcome {
+    Acquired,     // this process holds the lock until it ends
+    HeldByOther,  // another live process holds it: another copy runs
+    Unavailable,  // no lock could be had anywhere; the program runs unguarded
+};
+
+// The folders the lock may live in, best first: the session's runtime folder, then a folder of the
+// program's own in the temporary folder and in the user's cache folder. Each is made ready by
+// PrivateFolder before use.
+QStringList CandidateFolders();
+
+// Makes `path` a usable private folder: creates it (mode 0700) when missing, and accepts it only when it
+// is a real folder (not a link), owned by this user, closed to everyone else and writable. Never
+// accepts an empty path or "/".
+bool PrivateFolder(const QString& path);
+
+// Tries the folders in order: the first that holds or can make a lock file decides. A held lock means
+// another copy; a folder where no lock file can be opened is passed over. The lock file is opened without
+// following links, never truncated or written, and not inherited by programs this one starts.
+Outcome Acquire(const QStringList& folders);
+
+// The name of the lock file inside its folder.
+inline const QString FileName = QStringLiteral("lumenfold.lock");
+
+// Whether this process holds the lock.
+bool Held();
+// Gives up the lock this process holds (if any); for tests, which acquire more than once.
+void Release();
+
+} // namespace InstanceLock

@@ -1,0 +1,281 @@
+// What stands at the settings file's name decides whether the store touches it: a regular file, or a link
+// to a regular file of the user's, is read and written (through the link); a pipe, device node, socket,
+// dangling link or a link to anything else is neither opened for reading nor replaced, and the start goes
+// on as with a missing file. A store lock left by a crash is cleared at start.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "shell/InstanceLock.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "ui/frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utime.h>
+
+using namespace modHelp;
+
+namespace
+{
+
+const QString Section = QStringLiteral("Settings");
+const QDate Today(2026, 12, 12);
+// Any account other than the one running the tests, for files that belong to someone else.
+constexpr uid_t OtherUser = 65534;
+
+QString Key()
+{
+    return ScrambleText(QStringLiteral("Duration"));
+}
+QString File()
+{
+    return SettingsFile(ProgramName());
+}
+QString Stored()
+{
+    return UnscrambleText(ReadSetting(ProgramName(), Section, Key()));
+}
+
+// What a regular file with a stored date looks like, written by the store itself.
+QByteArray StoreBytes(const QDate& day)
+{
+    QFile::remove(File());
+    if (!WriteSetting(ProgramName(), Section, Key(), ScrambleText(day.toString(Qt::ISODate))))
+        return {};
+    QFile file(File());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+enum class Thing { Fifo, Device, Socket, DanglingLink, LinkToFifo, LinkToDevice, LinkToOthersFile, LinkToOwnFile };
+
+// The kind, device number, link target and contents of whatever is at a path, to see that nothing changed.
+QString Fingerprint(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("missing");
+    QString print = QStringLiteral("mode %1 dev %2").arg(info.st_mode, 0, 8).arg(info.st_rdev);
+    if (S_ISLNK(info.st_mode))
+        print += QStringLiteral(" -> ") + QFileInfo(path).symLinkTarget();
+    if (S_ISREG(info.st_mode))
+        print += QStringLiteral(" bytes ") + QString::fromLatin1(Bytes(path).toHex());
+    return print;
+}
+
+int BindSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    if (fd < 0 || native.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, native.constData(), native.size());
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Thing)
+
+class SettingsFileKindsTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<QTemporaryDir> elsewhere; // link targets live here
+    int socket_ = -1;
+
+    // Puts the thing at the settings file's name; its target (if any) in `elsewhere`. Skips what needs
+    // privileges the test does not have.
+    bool Plant(Thing thing, const QByteArray& ownContent)
+    {
+        const QByteArray name = QFile::encodeName(File());
+        const QString target = elsewhere->filePath(QStringLiteral("target"));
+        const QByteArray targetName = QFile::encodeName(target);
+        switch (thing) {
+        case Thing::Fifo:
+            return ::mkfifo(name.constData(), 0600) == 0;
+        case Thing::Device:
+            // A copy of the null device, made in the test's own folder.
+            return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+        case Thing::Socket:
+            socket_ = BindSocket(File());
+            return socket_ >= 0;
+        case Thing::DanglingLink:
+            return QFile::link(target, File());
+        case Thing::LinkToFifo:
+            return ::mkfifo(targetName.constData(), 0600) == 0 && QFile::link(target, File());
+        case Thing::LinkToDevice:
+            return ::mknod(targetName.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 &&
+                   QFile::link(target, File());
+        case Thing::LinkToOthersFile:
+        case Thing::LinkToOwnFile: {
+            QFile file(target);
+            if (!file.open(QIODevice::WriteOnly) || file.write(ownContent) != ownContent.size())
+                return false;
+            file.close();
+            if (thing == Thing::LinkToOthersFile && ::chown(targetName.constData(), OtherUser, OtherUser) != 0)
+                return false;
+            return QFile::link(target, File());
+        }
+        }
+        return false;
+    }
+
+    void StartAndCheck()
+    {
+        desktop->ends = 0;
+        Startup::StartApplication();
+        QVERIFY(isLoaded<frmMain>());
+        QVERIFY(form<frmMain>().isVisible());
+        QCOMPARE(desktop->ends, 0);
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(File());
+        elsewhere = std::make_unique<QTemporaryDir>();
+        QVERIFY(elsewhere->isValid());
+        desktop = std::make_unique<Desktop>();
+        desktop->today = Today;
+    }
+    void cleanup()
+    {
+        desktop.reset();
+        if (socket_ >= 0)
+            ::close(socket_);
+        socket_ = -1;
+        QFile::remove(File());
+        QFile::remove(File() + QStringLiteral(".lock"));
+        elsewhere.reset();
+        InstanceLock::Release();
+    }
+
+    void notAFile_data()
+    {
+        QTest::addColumn<Thing>("thing");
+        QTest::newRow("named pipe") << Thing::Fifo;
+        QTest::newRow("device node") << Thing::Device;
+        QTest::newRow("socket") << Thing::Socket;
+        QTest::newRow("dangling link") << Thing::DanglingLink;
+        QTest::newRow("link to a named pipe") << Thing::LinkToFifo;
+        QTest::newRow("link to a device node") << Thing::LinkToDevice;
+        QTest::newRow("link to someone else's file") << Thing::LinkToOthersFile;
+    }
+    void notAFile()
+    {
+        QFETCH(Thing, thing);
+        // An old date that would bring the reminder if it were read.
+        const QByteArray oldDate = StoreBytes(Today.addDays(-30));
+        QVERIFY(!oldDate.isEmpty());
+        QFile::remove(File());
+        if (!Plant(thing, oldDate)) {
+            if (::geteuid() != 0 && (thing == Thing::Device || thing == Thing::LinkToDevice ||
+                                     thing == Thing::LinkToOthersFile))
+                QSKIP("making a device node or another user's file needs root");
+            QFAIL("cannot put the thing in place");
+        }
+        const QString target = elsewhere->filePath(QStringLiteral("target"));
+        const QString before = Fingerprint(File());
+        const QString targetBefore = Fingerprint(target);
+
+        StartAndCheck();
+        if (QTest::currentTestFailed())
+            return;
+        // Treated as a missing file: nothing read, so no reminder; today cannot be recorded either.
+        QVERIFY(desktop->messages.empty());
+        QCOMPARE(Stored(), QString());
+        QVERIFY(!WriteSetting(ProgramName(), Section, Key(), QStringLiteral("x")));
+        FlushSettings();
+        QCOMPARE(Fingerprint(File()), before);
+        QCOMPARE(Fingerprint(target), targetBefore);
+        QVERIFY(QDir(QFileInfo(File()).absolutePath())
+                    .entryList({QStringLiteral("lumenfold.ini.*")}, QDir::AllEntries | QDir::System | QDir::Hidden)
+                    .isEmpty());
+    }
+
+    // A dotfile manager's link to a regular file of the user's: read and written through the link, which
+    // stays a link.
+    void linkToOwnFile()
+    {
+        const QByteArray oldDate = StoreBytes(Today.addDays(-30));
+        QVERIFY(!oldDate.isEmpty());
+        QFile::remove(File());
+        QVERIFY(Plant(Thing::LinkToOwnFile, oldDate));
+        desktop->answers.push_back(Platform::MsgAnswer::No);
+        StartAndCheck();
+        QCOMPARE(desktop->messages.size(), std::size_t(1)); // the old date was read: the reminder
+        QVERIFY(QFileInfo(File()).isSymLink());
+        QCOMPARE(Stored(), Today.toString(Qt::ISODate));
+        QCOMPARE(Bytes(elsewhere->filePath(QStringLiteral("target"))), Bytes(File()));
+    }
+
+    void leftoverStoreLock_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("instanceLock");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("cleared");
+        const QByteArray otherHost = "4242\nlumenfold\nsomewhere-else\n";
+        QTest::newRow("empty, instance lock held") << QByteArray() << true << 0 << true;
+        QTest::newRow("garbage, instance lock held") << QByteArray("\x01\xff garbage") << true << 0 << true;
+        QTest::newRow("another host's, instance lock held") << otherHost << true << 0 << true;
+        QTest::newRow("empty and old, no instance lock") << QByteArray() << false << 60 << true;
+        // Could belong to a write in progress of a copy running unguarded: left to its owner.
+        QTest::newRow("empty and fresh, no instance lock") << QByteArray() << false << 0 << false;
+    }
+    void leftoverStoreLock()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, instanceLock);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, cleared);
+        const QString lock = File() + QStringLiteral(".lock");
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        if (ageSeconds > 0) {
+            const time_t then = time(nullptr) - ageSeconds;
+            const utimbuf times{then, then};
+            QVERIFY(::utime(QFile::encodeName(lock).constData(), &times) == 0);
+        }
+        if (instanceLock) {
+            QTemporaryDir runtime;
+            QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner));
+            QCOMPARE(InstanceLock::Acquire({runtime.path()}), InstanceLock::Outcome::Acquired);
+        }
+        ClearLeftoverLock();
+        QCOMPARE(!QFileInfo::exists(lock), cleared);
+        if (!cleared)
+            return;
+        // The start that follows records today at once.
+        StartAndCheck();
+        QCOMPARE(Stored(), Today.toString(Qt::ISODate));
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+};
+
+LUMENFOLD_TEST_MAIN(SettingsFileKindsTest)
+#include "test_settings_file_kinds.moc"
