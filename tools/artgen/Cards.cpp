@@ -1429,8 +1429,8 @@ void Sun(QPainter& p)
         }
     }
     // sunflowers looking over it
-    for (int i = 0; i < 4; ++i) {
-        const QPointF at(-42 + i * 28, -8 + (i % 2) * 3);
+    for (const double x : {-18.0, 16.0, 36.0, 54.0}) {
+        const QPointF at(x, x > 30 && x < 40 ? -5 : -8);
         Line(p, at, at + QPointF(0, 12), 1.6, Leaf.darker(120));
         Fill(p, Star(at, 12, 7.5, 4.2, 15), QColor(0xff, 0xd0, 0x20), 0.6);
         p.setPen(InkPen(0.6));
@@ -1455,6 +1455,10 @@ void Sun(QPainter& p)
     Fill(p, horse, Vertical(10, 56, white, grey), 1.2);
     for (const double x : {-24.0, 22.0})
         Rod(p, {x, 50}, {x - 2, 84}, 4.8, white);
+    p.setPen(InkPen(0.7));
+    p.setBrush(QColor(0x8a, 0x80, 0x78));
+    for (const QPointF hoof : {QPointF(-15, 83), QPointF(19, 83), QPointF(-26, 85), QPointF(20, 85)})
+        p.drawEllipse(hoof, 3.2, 1.8);
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
     p.drawEllipse(QPointF(41, 16), 1.3, 1.3);

@@ -825,7 +825,7 @@ void Tektite(QPainter& p, Rng& rng)
         const QPainterPath groove = SmoothOpen(points);
         p.setPen(QPen(QColor(0, 0, 0, 230), 2.6, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(groove);
-        p.setPen(QPen(QColor(200, 210, 230, 110), 0.7, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(205, 215, 235, 150), 0.8, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(groove.translated(0.5, 1.2));
     }
     // pits: dark hollows, the lower-right wall of each catching the light, the upper-left lip too
@@ -837,7 +837,7 @@ void Tektite(QPainter& p, Rng& rng)
         p.setBrush(QColor(0, 0, 0, 240));
         p.drawEllipse(hollow);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(220, 228, 245, 190), 0.7, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(225, 232, 248, 225), 0.85, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(hollow, -110 * 16, 130 * 16);
         p.setPen(QPen(QColor(160, 170, 190, 90), 0.6, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(hollow.adjusted(-0.8, -0.8, 0.8, 0.8), 100 * 16, 80 * 16);
