@@ -49,16 +49,16 @@ const char* const cardMeanings[CatalogueSize] = {
     " decisions without wavering and keep your eyes fixed on the goal. This is also a good time to"
     " travel; a journey may open a road you did not expect to find.",
     // 8 Strength
-    "Legal matters may soon require your attention. Seek the counsel of elders and of people whose"
-    " long experience you trust. Keep your balance, weigh every side with care, and your sound"
-    " judgement will see you through to a fair end.",
+    "Legal matters may soon need your attention. Like the woman who calms the lion with her hands,"
+    " meet them with quiet strength, not force. Seek the counsel of elders, stay in balance, and"
+    " your sound, patient judgement will win out.",
     // 9 Hermit
     "This is a time to withdraw a little and reflect. Act with prudence and stay vigilant, for not"
     " everything is as it seems. You would gain much from a mentor; look for a wise guide who can"
     " light the next part of your path.",
     // 10 Wheel
-    "The Wheel turns in your favour. Special gains are on the way, and destiny is taking a new"
-    " direction. Luck is with you now, and old problems that have weighed on you for a long time come"
+    "The Wheel is turning in your favour. Unexpected gains are heading your way as destiny takes a"
+    " new direction. Luck is with you now, and old problems that have weighed on you so long come"
     " to an end.",
     // 11 Justice
     "You will need courage and willpower in the days ahead, and you have more of both than you think."
@@ -184,9 +184,9 @@ const char* const crystalDescriptions[CatalogueSize] = {
     " used it for troubles of the skin and kidneys and to ease allergies. Keep a smooth piece in your"
     " pocket and let it cool and calm you.",
     // 11 Petrified Wood
-    "Petrified Wood is a tree turned to stone over many millions of years. It brings reason and order"
-    " to your thinking and keeps your emotions stable when times are hard, helping you build a"
-    " practical and successful life.",
+    "Petrified Wood is a tree turned to stone, cell by cell, over millions of years. It brings"
+    " reason and order to your thinking and steadies your emotions, so that you build a life that"
+    " is practical, patient and lasting.",
     // 12 Moss Agate
     "Moss Agate, with its green veins like tiny plants trapped in clear stone, releases you from"
     " whatever holds you back. It is a stone of abundance and prosperity, favoured by gardeners and"
@@ -197,29 +197,29 @@ const char* const crystalDescriptions[CatalogueSize] = {
     " grounding stone, it anchors you firmly to the earth and protects your mind from negative"
     " thoughts.",
     // 14 Kunzite
-    "Kunzite, in soft shades of pink and lilac, is a stone of peace and tranquillity. It stands for"
-    " purity of heart and of intention. Keep it near you and you will meet fewer obstacles along your"
-    " path, with less stress and much less anger.",
+    "Kunzite, in soft shades of pink and lilac, is a stone of peace and tranquillity and of a pure"
+    " heart. Keep it near you when your road grows rocky: obstacles seem smaller in its presence,"
+    " while stress and anger loosen their hold on you.",
     // 15 Tektite
-    "Tektite is a dark, natural glass formed when a meteorite struck the earth. It is a symbol of"
-    " totality and completion. It absorbs the energy around it, good and bad alike, and grants wisdom"
-    " to the one who keeps it.",
+    "Tektite is a black natural glass, pitted and grooved, born when a meteorite struck the earth"
+    " and melted the rock. A symbol of totality and completion, it draws in the energy around it"
+    " and grants its keeper wisdom.",
     // 16 Lodestone
     "Lodestone is a natural magnet that draws iron to itself, and it draws good things to you in the"
     " same way. It helps you recover from hard times and attracts love and good fortune into your"
     " life. Since antiquity it has been kept as a guard against spells and curses.",
     // 17 Moldavite
-    "Moldavite is a rare, bottle green glass that fell to earth in a meteorite impact millions of"
-    " years ago, and it is found in only one small region of Central Europe. It brings hope and"
-    " happiness to its keeper and renews feelings that had faded. Many people use it as a companion"
-    " on inner journeys of the mind.",
+    "Moldavite is a rare, bottle green glass, made as a meteorite struck Central Europe some"
+    " fifteen million years ago and the heat of the impact melted the local rock. It brings hope"
+    " and happiness to its keeper and renews feelings that had faded. Many people use it as a"
+    " companion on inner journeys of the mind.",
     // 18 Moonstone
     "Moonstone is a translucent stone with a soft blue or silvery sheen that seems to float beneath"
     " its surface like moonlight on water. It is tied to the crown centre at the top of the head, the"
     " seat of higher awareness. Moonstone clears away confusion and deepens your intuition, helping"
     " you trust the quiet knowing that arises within you.",
     // 19 Amber
-    "Amber is the fossilised resin of ancient pine trees, warm to the touch and golden as honey. It"
+    "Amber is the fossilised resin of long-dead conifers, warm to the touch and golden as honey. It"
     " brings vitality, health and creativity to its keeper. Amber soothes frayed nerves and clears"
     " the mind while gently energising the body, and for centuries it has been worn as a good-luck"
     " charm.",

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace artgen
 {
@@ -116,10 +118,30 @@ struct Figure {
     QColor hair = QColor(0x7a, 0x4a, 0x22);
 };
 
+// A sleeved arm of a person `height` tall from the shoulder through any bends to the hand.
+void Arm(QPainter& p, const std::vector<QPointF>& points, double height, const Figure& f)
+{
+    if (points.size() == 2)
+        Rod(p, points.front(), points.back(), height * 0.06, f.robe.lighter(112));
+    else
+        Rod(p, SmoothOpen(points), height * 0.06, f.robe.lighter(112));
+    p.setPen(InkPen(0.8));
+    p.setBrush(f.skin);
+    p.drawEllipse(points.back(), height * 0.035, height * 0.035);
+}
+
+// Where the arm of a person `height` tall with its head at `head` leaves the body; side -1 left, 1 right.
+QPointF Shoulder(QPointF head, double height, int side)
+{
+    const double r = height * 0.085;
+    return {head.x() + side * height * 0.12 * 0.8, head.y() + r * 1.6 + r * 0.3};
+}
+
 // A standing robed person. `head` is the centre of the head, `height` the distance from the crown
-// to the feet. Arm angles are measured from hanging straight down, outwards positive.
-void Person(QPainter& p, QPointF head, double height, const Figure& f, double leftArm, double rightArm,
-            bool hemFlare = true)
+// to the feet. Arm angles are measured from hanging straight down, outwards positive; an arm without
+// an angle is left to the caller, who draws it bent with Arm().
+void Person(QPainter& p, QPointF head, double height, const Figure& f, std::optional<double> leftArm,
+            std::optional<double> rightArm, bool hemFlare = true)
 {
     const double h = height;
     const double r = h * 0.085;
@@ -128,14 +150,13 @@ void Person(QPainter& p, QPointF head, double height, const Figure& f, double le
     const double feetY = head.y() - r + h;
     const double shoulder = h * 0.12;
     const double hem = hemFlare ? h * 0.17 : h * 0.11;
-    auto arm = [&](double side, double degrees) {
-        const QPointF from(head.x() + side * shoulder * 0.8, shoulderY + r * 0.3);
-        const double a = degrees * Pi / 180.0;
+    auto arm = [&](int side, std::optional<double> degrees) {
+        if (!degrees)
+            return;
+        const QPointF from = Shoulder(head, h, side);
+        const double a = *degrees * Pi / 180.0;
         const QPointF to = from + QPointF(side * std::sin(a), std::cos(a)) * (h * 0.32);
-        Rod(p, from, to, h * 0.06, f.robe.lighter(112));
-        p.setPen(InkPen(0.8));
-        p.setBrush(f.skin);
-        p.drawEllipse(to, h * 0.035, h * 0.035);
+        Arm(p, {from, to}, h, f);
     };
     // feet
     p.setPen(InkPen(0.8));
@@ -160,6 +181,34 @@ void Person(QPainter& p, QPointF head, double height, const Figure& f, double le
     p.drawEllipse(head + QPointF(0, -r * 0.15), r * 1.1, r * 1.05);
     p.setBrush(f.skin);
     p.drawEllipse(head + QPointF(0, r * 0.12), r * 0.85, r * 0.9);
+}
+
+// An angel's two wings raised behind shoulders at (0, -34), their feathers scalloped below; they reach
+// 58 px to either side and from 84 px above to 4 px below. Callers place and size them with the painter.
+void AngelWings(QPainter& p, const QColor& light, const QColor& dark, const QColor& vein)
+{
+    for (int side : {-1, 1}) {
+        QPainterPath wing;
+        wing.moveTo(side * 6, -34);
+        wing.cubicTo(side * 16, -70, side * 40, -84, side * 58, -84);
+        const std::array<QPointF, 5> feathers{QPointF(56, -62), QPointF(52, -42), QPointF(46, -24),
+                                              QPointF(36, -8), QPointF(22, 4)};
+        QPointF from(58, -84);
+        for (const QPointF& to : feathers) {
+            const QPointF bulge = (from + to) / 2 + QPointF(8, 4);
+            wing.quadTo(side * bulge.x(), bulge.y(), side * to.x(), to.y());
+            from = to;
+        }
+        wing.cubicTo(side * 16, -6, side * 10, -18, side * 6, -24);
+        wing.closeSubpath();
+        Fill(p, wing, Vertical(-84, 4, light, dark), 1.1);
+        for (int k = 0; k < 4; ++k)
+            Line(p, {side * 12.0, -30.0 + k * 2},
+                 QPointF(side * feathers[static_cast<std::size_t>(k)].x(),
+                         feathers[static_cast<std::size_t>(k)].y()) *
+                     0.85,
+                 0.7, vein);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -423,38 +472,65 @@ void Emperor(QPainter& p)
     Rod(p, {-31, -9}, {-21, -9}, 2.4, Gold);
 }
 
-// V The Hierophant: the triple cross between the temple's pillars, the crossed keys.
+// V The Hierophant: robed and wearing the triple crown, on his throne between the temple's pillars, the
+// triple cross in his left hand, his right raised in blessing; two monks kneel before him, the crossed
+// keys at his feet.
 void Hierophant(QPainter& p)
 {
-    // crimson drapery
-    Fill(p, Polygon({{-44, -84}, {44, -84}, {44, 50}, {-44, 50}}),
-         Vertical(-84, 50, QColor(0x9a, 0x26, 0x32), QColor(0x5a, 0x10, 0x1a)), 0);
-    for (int i = 0; i < 8; ++i)
-        Line(p, {-40.0 + i * 11.4, -84}, {-40.0 + i * 11.4, 50}, 1.0, QColor(0x4a, 0x0a, 0x14));
-    // pillars
+    // the stone hall, its pillars and the steps of the dais
     const QColor stone(0xcf, 0xc8, 0xba);
     for (int side : {-1, 1}) {
-        const double x = side * 50;
-        Fill(p, Polygon({{x - 8, -70}, {x + 8, -70}, {x + 8, 58}, {x - 8, 58}}),
+        const double x = side * 48;
+        Fill(p, Polygon({{x - 8, -70}, {x + 8, -70}, {x + 8, 40}, {x - 8, 40}}),
              Horizontal(x - 8, x + 8, stone.lighter(112), stone.darker(130)), 1.1);
         for (int k = -1; k <= 1; ++k)
-            Line(p, {x + k * 3.5, -66}, {x + k * 3.5, 54}, 0.6, stone.darker(150));
+            Line(p, {x + k * 3.5, -66}, {x + k * 3.5, 36}, 0.6, stone.darker(150));
         Fill(p, Polygon({{x - 11, -80}, {x + 11, -80}, {x + 9, -70}, {x - 9, -70}}), stone, 1.1);
-        Fill(p, Polygon({{x - 11, 58}, {x + 11, 58}, {x + 11, 64}, {x - 11, 64}}), stone, 1.1);
+        Fill(p, Polygon({{x - 11, 40}, {x + 11, 40}, {x + 11, 46}, {x - 11, 46}}), stone, 1.1);
     }
-    // steps
-    Fill(p, Polygon({{-60, 50}, {60, 50}, {60, 58}, {-60, 58}}), stone.darker(110), 1.0);
-    // the triple cross
-    DrawGlow(p, {0, -54}, 34, QColor(255, 240, 190, 130));
-    Rod(p, {0, -78}, {0, 46}, 4.0, Gold);
-    Rod(p, {-7, -70}, {7, -70}, 3.6, Gold);
-    Rod(p, {-12, -59}, {12, -59}, 3.6, Gold);
-    Rod(p, {-17, -48}, {17, -48}, 3.6, Gold);
-    // the crossed keys, one gold and one silver
+    Fill(p, Polygon({{-62, 46}, {62, 46}, {62, 92}, {-62, 92}}),
+         Vertical(46, 92, stone.darker(108), stone.darker(135)), 1.0);
+    Line(p, {-62, 56}, {62, 56}, 0.8, stone.darker(150));
+    // the throne's high back
+    QPainterPath throne;
+    throne.addRoundedRect(QRectF(-30, -74, 60, 124), 10, 10);
+    Fill(p, throne, Horizontal(-30, 30, QColor(0x9a, 0x96, 0x8e), QColor(0x6a, 0x66, 0x60)), 1.2);
+    // the Hierophant in red over white, the pale stole with its crosses
+    const QPointF head(0, -42);
+    const double height = 92;
+    const Figure pope{QColor(0xc0, 0x28, 0x30), Skin, QColor(0xe8, 0xe4, 0xdc)};
+    Person(p, head, height, pope, std::nullopt, std::nullopt);
+    Fill(p, Polygon({{-5, -28}, {5, -28}, {8, 40}, {-8, 40}}), QColor(0xf2, 0xee, 0xe2), 0.9);
+    for (const double y : {-16.0, 2.0, 20.0}) {
+        Line(p, {0, y - 4}, {0, y + 4}, 1.4, QColor(0x2a, 0x2a, 0x40));
+        Line(p, {-3, y - 1}, {3, y - 1}, 1.4, QColor(0x2a, 0x2a, 0x40));
+    }
+    // the triple crown
+    const QColor crown = Gold;
+    Fill(p, SmoothClosed({{-7, -48}, {-6, -60}, {0, -70}, {6, -60}, {7, -48}}),
+         Horizontal(-7, 7, crown.lighter(130), crown.darker(125)), 1.0);
+    for (const double y : {-50.0, -57.0, -64.0}) {
+        const double w = 7.0 - (-50.0 - y) * 0.2;
+        Line(p, {-w, y}, {w, y}, 1.4, QColor(0x8a, 0x5a, 0x10));
+    }
+    p.setPen(InkPen(0.8));
+    p.setBrush(crown);
+    p.drawEllipse(QPointF(0, -72), 2.2, 2.2);
+    // the triple cross in his left hand, the right hand raised in blessing
+    Rod(p, {26, -86}, {26, 40}, 2.6, Gold);
+    Rod(p, {22, -80}, {30, -80}, 2.2, Gold);
+    Rod(p, {20, -72}, {32, -72}, 2.2, Gold);
+    Rod(p, {18, -64}, {34, -64}, 2.2, Gold);
+    Arm(p, {Shoulder(head, height, 1), {20, -10}, {25, -16}}, height, pope);
+    Arm(p, {Shoulder(head, height, -1), {-18, -14}, {-20, -34}}, height, pope);
+    Line(p, {-21, -36}, {-22, -41}, 1.4, Skin.darker(110));
+    Line(p, {-19, -36}, {-19, -41}, 1.4, Skin.darker(110));
+    // the crossed keys at his feet, one gold and one silver
     auto key = [&](double degrees, const QColor& metal) {
         p.save();
-        p.translate(0, 70);
+        p.translate(0, 58);
         p.rotate(degrees);
+        p.scale(0.62, 0.62);
         Rod(p, {0, -22}, {0, 18}, 3.2, metal);
         p.setPen(InkPen(4.8));
         p.setBrush(Qt::NoBrush);
@@ -467,6 +543,27 @@ void Hierophant(QPainter& p)
     };
     key(-38, Gold);
     key(38, Silver);
+    // two tonsured monks kneeling before him, seen from behind: roses on one robe, lilies on the other
+    for (int side : {-1, 1}) {
+        const double x = side * 36;
+        const QColor robe = side < 0 ? QColor(0xd0, 0x50, 0x30) : QColor(0x5a, 0x6a, 0xa8);
+        const QPainterPath back =
+            SmoothClosed({{x - 18, 94}, {x - 16, 74}, {x - 8, 64}, {x + 8, 64}, {x + 16, 74}, {x + 18, 94}});
+        Fill(p, back, Horizontal(x - 18, x + 18, robe.lighter(120), robe.darker(120)), 1.1);
+        for (const QPointF at :
+             {QPointF(x - 8, 74), QPointF(x + 7, 78), QPointF(x - 4, 86), QPointF(x + 10, 89)}) {
+            if (side < 0)
+                DrawRose(p, at, 3.0, QColor(0xf4, 0xe8, 0xd8), QColor(0xc8, 0x24, 0x2c));
+            else
+                Fill(p, Star(at, 3, 3.4, 1.2), QColor(0xfb, 0xfb, 0xf2), 0.5);
+        }
+        p.setPen(InkPen(0.9));
+        p.setBrush(QColor(0x6a, 0x4a, 0x2a));
+        p.drawEllipse(QPointF(x, 60), 7, 7);
+        p.setPen(InkPen(0.7));
+        p.setBrush(Skin);
+        p.drawEllipse(QPointF(x, 57), 4.2, 3.6);
+    }
 }
 
 // VI The Lovers: the sun over two figures and the mountain between them, their two trees.
@@ -583,17 +680,10 @@ void Chariot(QPainter& p)
     }
 }
 
-// VIII Strength: the lion, the lemniscate and the garland of roses.
-void Strength(QPainter& p)
+// A lion's head seen from the front about (0, 0): the mane reaches 50 px out, the chin 30 px down.
+// With `jawsOpen` the mouth gapes a little.
+void LionHead(QPainter& p, bool jawsOpen)
 {
-    Fill(p, Polygon({{-62, 56}, {62, 50}, {62, 92}, {-62, 92}}), QColor(0x8a, 0xb0, 0x50), 0);
-    const QPainterPath infinity = Lemniscate({0, -74}, 40);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(InkPen(4.8));
-    p.drawPath(infinity);
-    p.setPen(InkPen(2.6, QColor(0xff, 0xf6, 0xd8)));
-    p.drawPath(infinity);
-    // mane
     const QPointF c(0, 0);
     QRadialGradient mane(c, 50);
     mane.setColorAt(0.5, QColor(0xd8, 0x7a, 0x22));
@@ -618,7 +708,7 @@ void Strength(QPainter& p)
     fur.setColorAt(0, QColor(0xf4, 0xc6, 0x6a));
     fur.setColorAt(1, QColor(0xd8, 0x94, 0x3c));
     Fill(p, face, fur, 1.3);
-    // eyes
+    // eyes, half closed when tamed
     for (int side : {-1, 1}) {
         p.setPen(InkPen(1.0));
         p.setBrush(QColor(0xf0, 0xe0, 0x60));
@@ -627,26 +717,85 @@ void Strength(QPainter& p)
         p.drawEllipse(QPointF(side * 9, -10), 1.6, 2.4);
         Line(p, {side * 4.0, -16}, {side * 14.0, -15}, 1.4, Ink);
     }
-    // muzzle, nose and mouth
+    // mouth, then muzzle and nose over it
+    if (jawsOpen) {
+        QPainterPath mouth;
+        mouth.moveTo(-9, 16);
+        mouth.quadTo(0, 14, 9, 16);
+        mouth.quadTo(8, 27, 0, 28);
+        mouth.quadTo(-8, 27, -9, 16);
+        Fill(p, mouth, QColor(0x8a, 0x22, 0x22), 1.0);
+        Fill(p, Polygon({{-6, 17}, {-4, 22}, {-2, 17}}), QColor(0xfb, 0xfb, 0xf2), 0.5);
+        Fill(p, Polygon({{6, 17}, {4, 22}, {2, 17}}), QColor(0xfb, 0xfb, 0xf2), 0.5);
+    }
     p.setPen(InkPen(0.9));
     p.setBrush(QColor(0xfb, 0xe4, 0xb8));
     p.drawEllipse(QPointF(-6, 12), 7, 6);
     p.drawEllipse(QPointF(6, 12), 7, 6);
     Fill(p, Polygon({{-6, 2}, {6, 2}, {0, 9}}), QColor(0x5a, 0x32, 0x28), 0.9);
     Line(p, {0, 9}, {0, 15}, 1.1, Ink);
-    QPainterPath mouth;
-    mouth.moveTo(-7, 19);
-    mouth.quadTo(0, 24, 7, 19);
-    p.setPen(InkPen(1.1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(mouth);
-    // garland of roses
-    QPainterPath garland = SmoothOpen({{-50, 54}, {-26, 66}, {0, 70}, {26, 66}, {50, 54}});
-    Rod(p, garland, 2.4, Leaf);
-    for (int i = 0; i < 5; ++i) {
-        const QPointF at = garland.pointAtPercent(0.1 + i * 0.2);
-        DrawRose(p, at, 6, QColor(0xd8, 0x34, 0x3a), QColor(0xf0, 0xc0, 0x40));
+    if (!jawsOpen) {
+        QPainterPath mouth;
+        mouth.moveTo(-7, 19);
+        mouth.quadTo(0, 24, 7, 19);
+        p.setPen(InkPen(1.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(mouth);
     }
+}
+
+// VIII Strength: the woman in white, the lemniscate over her head, gently closing the lion's jaws;
+// roses in her hair and about her waist.
+void Strength(QPainter& p)
+{
+    // a blue mountain far off and the meadow
+    Fill(p, Polygon({{-62, 40}, {-30, 6}, {-4, 30}, {10, 22}, {62, 50}, {62, 60}, {-62, 60}}),
+         Vertical(6, 56, QColor(0x8a, 0xa4, 0xd0), QColor(0x5a, 0x74, 0xa8)), 1.0);
+    Fill(p, Polygon({{-62, 50}, {62, 44}, {62, 92}, {-62, 92}}), QColor(0x8a, 0xb0, 0x50), 0);
+    // the lion, side on and walking to the left, his head turned to us
+    const QColor coat(0xe0, 0x9c, 0x48), shade(0xb8, 0x74, 0x2c);
+    Rod(p, SmoothOpen({{50, 44}, {58, 30}, {56, 14}, {50, 8}}), 2.6, coat);
+    Fill(p, SmoothClosed({{50, 8}, {46, 2}, {52, 0}, {56, 4}}), QColor(0x9a, 0x46, 0x14), 0.8);
+    for (const double x : {44.0, 22.0})
+        Rod(p, {x, 50}, {x + 2, 80}, 6.0, shade);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(0, 26, 56, 32), 15, 15);
+    Fill(p, body, Vertical(26, 58, coat.lighter(112), shade), 1.2);
+    for (const double x : {50.0, 14.0})
+        Rod(p, {x, 50}, {x - 2, 82}, 6.5, coat);
+    for (const double x : {48.0, 12.0}) {
+        p.setPen(InkPen(0.9));
+        p.setBrush(coat.lighter(110));
+        p.drawEllipse(QPointF(x, 83), 5, 3);
+    }
+    // the woman in white, crowned and belted with roses
+    const QPointF head(-26, -38);
+    const double height = 118;
+    const Figure woman{QColor(0xfa, 0xf8, 0xf0), Skin, QColor(0xe0, 0xa8, 0x48)};
+    Person(p, head, height, woman, std::nullopt, std::nullopt);
+    for (int i = 0; i < 5; ++i)
+        DrawRose(p, head + QPointF(-8 + i * 4, -8 - (i % 2) * 1.5), 2.6, QColor(0xd8, 0x34, 0x3a),
+                 QColor(0xf0, 0xc0, 0x40));
+    const QPainterPath belt = SmoothOpen({{-41, 4}, {-26, 7}, {-11, 4}});
+    Rod(p, belt, 1.6, Leaf);
+    for (int i = 0; i < 5; ++i)
+        DrawRose(p, belt.pointAtPercent(i / 4.0), 3.2, QColor(0xd8, 0x34, 0x3a), QColor(0xf0, 0xc0, 0x40));
+    // his head under her hands
+    p.save();
+    p.translate(4, 28);
+    p.scale(0.56, 0.56);
+    LionHead(p, true);
+    p.restore();
+    // one hand on his brow, the other under his chin, closing the jaws
+    Arm(p, {Shoulder(head, height, 1), {-2, -8}, {8, 8}}, height, woman);
+    Arm(p, {Shoulder(head, height, -1), {-30, 8}, {-12, 34}, {2, 46}}, height, woman);
+    // the lemniscate over her head
+    const QPainterPath infinity = Lemniscate({head.x(), -72}, 30);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(InkPen(4.4));
+    p.drawPath(infinity);
+    p.setPen(InkPen(2.4, QColor(0xff, 0xf6, 0xd8)));
+    p.drawPath(infinity);
 }
 
 // IX The Hermit: the hooded old man on the peak, his staff and his lantern with its star.
@@ -903,29 +1052,8 @@ void Temperance(QPainter& p)
         Line(p, at + QPointF(0, 12), at, 1.2, Leaf.darker(120));
         Fill(p, Star(at, 3, 4.5, 1.5), QColor(0xf6, 0xd0, 0x30), 0.6);
     }
-    // wings raised behind the angel, their feathers scalloped below
-    for (int side : {-1, 1}) {
-        QPainterPath wing;
-        wing.moveTo(side * 6, -34);
-        wing.cubicTo(side * 16, -70, side * 40, -84, side * 58, -84);
-        const std::array<QPointF, 5> feathers{QPointF(56, -62), QPointF(52, -42), QPointF(46, -24),
-                                              QPointF(36, -8), QPointF(22, 4)};
-        QPointF from(58, -84);
-        for (const QPointF& to : feathers) {
-            const QPointF bulge = (from + to) / 2 + QPointF(8, 4);
-            wing.quadTo(side * bulge.x(), bulge.y(), side * to.x(), to.y());
-            from = to;
-        }
-        wing.cubicTo(side * 16, -6, side * 10, -18, side * 6, -24);
-        wing.closeSubpath();
-        Fill(p, wing, Vertical(-84, 4, QColor(0xfc, 0xb0, 0x80), QColor(0xd0, 0x4a, 0x3a)), 1.1);
-        for (int k = 0; k < 4; ++k)
-            Line(p, {side * 12.0, -30.0 + k * 2},
-                 QPointF(side * feathers[static_cast<std::size_t>(k)].x(),
-                         feathers[static_cast<std::size_t>(k)].y()) *
-                     0.85,
-                 0.7, QColor(0x9a, 0x2a, 0x2a));
-    }
+    // wings raised behind the angel
+    AngelWings(p, QColor(0xfc, 0xb0, 0x80), QColor(0xd0, 0x4a, 0x3a), QColor(0x9a, 0x2a, 0x2a));
     // the angel in white
     Person(p, {0, -44}, 110, {QColor(0xf4, 0xf2, 0xee), Skin, QColor(0xe8, 0xb0, 0x40)}, 52, 42);
     DrawGlow(p, {0, -54}, 6, QColor(255, 220, 80, 255));
@@ -1114,30 +1242,33 @@ void Tower(QPainter& p)
     }
 }
 
-// XVII The Star: the great eight-pointed star, seven smaller ones, two jugs pouring into the water.
+// XVII The Star: the great eight-pointed star among seven smaller ones; below, the kneeling woman pours
+// one jug into the pool and the other onto the land.
 void StarCard(QPainter& p)
 {
-    // land and the pool
-    Fill(p, Polygon({{-62, 34}, {-20, 30}, {10, 44}, {62, 40}, {62, 92}, {-62, 92}}),
-         QColor(0x4a, 0x7a, 0x4a), 0);
+    // land on the left, the pool on the right
+    Fill(p, Polygon({{-62, 44}, {-36, 36}, {-6, 40}, {20, 34}, {62, 38}, {62, 92}, {-62, 92}}),
+         Vertical(34, 92, QColor(0x5a, 0x8a, 0x4a), QColor(0x3a, 0x62, 0x3a)), 0);
     QPainterPath pool;
-    pool.addEllipse(QPointF(14, 72), 46, 16);
-    Fill(p, pool, Vertical(56, 88, QColor(0x6a, 0xb0, 0xe8), QColor(0x2a, 0x60, 0xa8)), 1.0);
-    for (int i = 0; i < 3; ++i) {
+    pool.addEllipse(QPointF(34, 74), 44, 20);
+    Fill(p, pool, Vertical(54, 94, QColor(0x6a, 0xb0, 0xe8), QColor(0x2a, 0x60, 0xa8)), 1.0);
+    for (int i = 0; i < 2; ++i) {
         p.setPen(InkPen(0.8, QColor(0xd8, 0xf0, 0xff)));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(16, 70), 10.0 + i * 9, 3.0 + i * 2.6);
+        p.drawEllipse(QPointF(40, 78), 8.0 + i * 9, 2.6 + i * 2.6);
     }
     // the great star and its glow
-    DrawGlow(p, {0, -46}, 50, QColor(255, 240, 160, 150));
-    Fill(p, Star({0, -46}, 8, 30, 11), QColor(0xff, 0xe6, 0x50), 1.2, QColor(0x8a, 0x60, 0x10));
-    Fill(p, Star({0, -46}, 8, 14, 5, 22.5), QColor(0xff, 0xfa, 0xd8), 0);
-    // seven smaller stars
-    const std::array<QPointF, 7> small{QPointF(-46, -76), QPointF(-48, -36), QPointF(-40, 2), QPointF(0, 6),
-                                       QPointF(40, 2),    QPointF(48, -36),  QPointF(46, -76)};
+    const QPointF great(0, -58);
+    DrawGlow(p, great, 40, QColor(255, 240, 160, 150));
+    Fill(p, Star(great, 8, 25, 9), QColor(0xff, 0xe6, 0x50), 1.2, QColor(0x8a, 0x60, 0x10));
+    Fill(p, Star(great, 8, 12, 4.5, 22.5), QColor(0xff, 0xfa, 0xd8), 0);
+    // seven smaller stars about it
+    const std::array<QPointF, 7> small{QPointF(-46, -80), QPointF(-48, -52), QPointF(-40, -26),
+                                       QPointF(0, -22),   QPointF(40, -26),  QPointF(48, -52),
+                                       QPointF(46, -80)};
     for (const QPointF& at : small)
-        Fill(p, Star(at, 8, 8, 3), QColor(0xfb, 0xfb, 0xf6), 0.7, QColor(0x40, 0x50, 0x80));
-    // two jugs pouring
+        Fill(p, Star(at, 8, 6.5, 2.5), QColor(0xfb, 0xfb, 0xf6), 0.7, QColor(0x40, 0x50, 0x80));
+    // a jug, its mouth at (0, -10) before it is turned by `tilt`
     auto jug = [&](QPointF at, double tilt) {
         p.save();
         p.translate(at);
@@ -1149,29 +1280,49 @@ void StarCard(QPainter& p)
         body.cubicTo(10, -4, 10, 10, 0, 10);
         body.cubicTo(-10, 10, -10, -4, -3, -6);
         body.closeSubpath();
-        const QRectF handle(3, -9, 9, 12);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(InkPen(3.6));
-        p.drawArc(handle, -100 * 16, 200 * 16);
-        p.setPen(InkPen(1.8, QColor(0xc0, 0x6a, 0x36)));
-        p.drawArc(handle, -100 * 16, 200 * 16);
         Fill(p, body, Horizontal(-8, 8, QColor(0xe0, 0x8a, 0x4a), QColor(0x9a, 0x4a, 0x22)), 1.0);
         p.setPen(InkPen(0.9));
         p.setBrush(QColor(0xe8, 0x9a, 0x5a));
         p.drawEllipse(QPointF(0, -10), 4.5, 1.6);
         p.restore();
     };
-    for (int side : {-1, 1}) {
-        const QPointF mouth(side * 22.0, 34);
-        QPainterPath stream =
-            SmoothOpen({mouth, mouth + QPointF(side * 6, 8), mouth + QPointF(side * 8, 30)});
+    auto stream = [&](const std::vector<QPointF>& points) {
+        const QPainterPath path = SmoothOpen(points);
         p.setBrush(Qt::NoBrush);
         p.setPen(InkPen(3.2, QColor(0x2a, 0x6a, 0xb0)));
-        p.drawPath(stream);
+        p.drawPath(path);
         p.setPen(InkPen(1.6, QColor(0xd8, 0xf4, 0xff)));
-        p.drawPath(stream);
-        jug(mouth + QPointF(-side * 6, -6), side * 120);
-    }
+        p.drawPath(path);
+    };
+    // the woman, kneeling on her left knee on the land, her right foot at the water's edge
+    const QColor skin = Skin, hair(0xf0, 0xc0, 0x50);
+    const QColor shift(0xe4, 0xee, 0xfa);
+    const QPointF head(-4, -4);
+    Fill(p, SmoothClosed({{-12, -8}, {-4, -14}, {4, -8}, {8, 14}, {-4, 18}, {-16, 14}}), hair, 0.9);
+    Rod(p, SmoothOpen({{-8, 36}, {-16, 58}, {-34, 60}}), 7.0, skin);
+    Rod(p, SmoothOpen({{0, 38}, {16, 40}, {20, 62}}), 7.0, skin);
+    p.setPen(InkPen(0.8));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(23, 63), 5, 2.6);
+    Fill(
+        p,
+        SmoothClosed({{-9, 6}, {0, 4}, {9, 6}, {10, 22}, {14, 38}, {2, 44}, {-12, 44}, {-16, 38}, {-10, 22}}),
+        Horizontal(-16, 14, shift, QColor(0xa8, 0xbc, 0xd8)), 1.0);
+    // one arm pours onto the land, the other into the pool
+    Rod(p, SmoothOpen({{-8, 8}, {-20, 18}, {-28, 28}}), 4.2, skin);
+    Rod(p, SmoothOpen({{8, 8}, {20, 18}, {28, 28}}), 4.2, skin);
+    stream({{-40, 36}, {-44, 42}, {-46, 56}});
+    stream({{40, 36}, {44, 44}, {46, 68}});
+    jug({-32, 34}, -120);
+    jug({32, 34}, 120);
+    p.setPen(InkPen(0.8));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(-28, 28), 3.2, 3.2);
+    p.drawEllipse(QPointF(28, 28), 3.2, 3.2);
+    p.setPen(InkPen(0.9));
+    p.setBrush(skin);
+    p.drawEllipse(head, 6.5, 7);
+    Fill(p, SmoothClosed({{-7, -6}, {-2, -12}, {6, -8}, {2, -8}, {-4, -5}}).translated(head), hair, 0.8);
 }
 
 // XVIII The Moon: the moon dropping dew between two towers, the path from the pool with its crayfish.
@@ -1262,29 +1413,86 @@ void Moon(QPainter& p)
     }
 }
 
-// XIX The Sun: the great rayed sun with its face, sunflowers above the garden wall.
+// XIX The Sun: the great rayed sun with its smiling face over the garden wall and its sunflowers; before
+// the wall the naked child rides the white horse, the red banner streaming behind.
 void Sun(QPainter& p)
 {
-    Fill(p, Polygon({{-62, 56}, {62, 56}, {62, 92}, {-62, 92}}), QColor(0x7a, 0xb0, 0x3a), 0);
+    Fill(p, Polygon({{-62, 24}, {62, 24}, {62, 92}, {-62, 92}}), QColor(0x7a, 0xb0, 0x3a), 0);
     // the wall
-    Fill(p, Polygon({{-62, 30}, {62, 30}, {62, 58}, {-62, 58}}), QColor(0xb8, 0xa4, 0x88), 1.0);
+    Fill(p, Polygon({{-62, 2}, {62, 2}, {62, 28}, {-62, 28}}), QColor(0xb8, 0xa4, 0x88), 1.0);
     for (int row = 0; row < 3; ++row) {
-        const double y = 30 + row * 9.3;
+        const double y = 2 + row * 8.7;
         Line(p, {-62, y}, {62, y}, 0.6, QColor(0x6a, 0x5a, 0x48));
         for (int i = 0; i < 7; ++i) {
             const double x = -60 + i * 20 + (row % 2) * 10;
-            Line(p, {x, y}, {x, y + 9.3}, 0.6, QColor(0x6a, 0x5a, 0x48));
+            Line(p, {x, y}, {x, y + 8.7}, 0.6, QColor(0x6a, 0x5a, 0x48));
         }
     }
-    // sunflowers
-    for (int i = 0; i < 4; ++i) {
-        const QPointF at(-42 + i * 28, 20 + (i % 2) * 3);
-        Line(p, at, at + QPointF(0, 14), 1.6, Leaf.darker(120));
-        Fill(p, Star(at, 12, 8, 4.5, 15), QColor(0xff, 0xd0, 0x20), 0.6);
+    // sunflowers looking over it
+    for (const double x : {-18.0, 16.0, 36.0, 54.0}) {
+        const QPointF at(x, x > 30 && x < 40 ? -5 : -8);
+        Line(p, at, at + QPointF(0, 12), 1.6, Leaf.darker(120));
+        Fill(p, Star(at, 12, 7.5, 4.2, 15), QColor(0xff, 0xd0, 0x20), 0.6);
         p.setPen(InkPen(0.6));
         p.setBrush(QColor(0x6a, 0x3a, 0x10));
-        p.drawEllipse(at, 3.6, 3.6);
+        p.drawEllipse(at, 3.4, 3.4);
     }
+    // the white horse walking to the right
+    const QColor white(0xfa, 0xf8, 0xf2), grey(0xc8, 0xc6, 0xc0);
+    Rod(p, SmoothOpen({{-26, 40}, {-34, 52}, {-36, 68}}), 4.0, grey);
+    for (const double x : {-18.0, 16.0})
+        Rod(p, {x, 50}, {x + 3, 82}, 4.6, grey);
+    QPainterPath horse;
+    horse.moveTo(-30, 44);
+    horse.cubicTo(-30, 30, -10, 30, 12, 32);
+    horse.cubicTo(20, 26, 26, 14, 34, 10);
+    horse.cubicTo(40, 8, 46, 16, 52, 26);
+    horse.cubicTo(54, 30, 50, 34, 46, 30);
+    horse.cubicTo(42, 26, 38, 28, 34, 34);
+    horse.cubicTo(30, 40, 28, 54, 18, 56);
+    horse.lineTo(-18, 56);
+    horse.cubicTo(-26, 56, -30, 52, -30, 44);
+    Fill(p, horse, Vertical(10, 56, white, grey), 1.2);
+    for (const double x : {-24.0, 22.0})
+        Rod(p, {x, 50}, {x - 2, 84}, 4.8, white);
+    p.setPen(InkPen(0.7));
+    p.setBrush(QColor(0x8a, 0x80, 0x78));
+    for (const QPointF hoof : {QPointF(-15, 83), QPointF(19, 83), QPointF(-26, 85), QPointF(20, 85)})
+        p.drawEllipse(hoof, 3.2, 1.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(41, 16), 1.3, 1.3);
+    Fill(p, Polygon({{30, 10}, {36, 4}, {35, 12}}), white, 0.9);
+    Rod(p, SmoothOpen({{34, 12}, {26, 18}, {20, 28}}), 2.0, QColor(0xe8, 0xb0, 0x40));
+    // the child astride, arms wide, a wreath in the hair and the red banner on its staff
+    const QPointF head(-2, 2);
+    Rod(p, SmoothOpen({{-6, 34}, {0, 40}, {2, 50}}), 4.4, Skin);
+    Rod(p, {-8, 14}, {-26, 0}, 3.6, Skin);
+    Rod(p, {4, 14}, {20, 4}, 3.6, Skin);
+    QPainterPath torso;
+    torso.addRoundedRect(QRectF(-9, 8, 14, 28), 6, 6);
+    Fill(p, torso, Skin, 1.0);
+    p.setPen(InkPen(0.9));
+    p.setBrush(QColor(0xf0, 0xc8, 0x60));
+    p.drawEllipse(head + QPointF(0, -1), 7, 6.8);
+    p.setBrush(Skin);
+    p.drawEllipse(head + QPointF(0.5, 1), 5.6, 5.8);
+    for (int i = 0; i < 4; ++i)
+        DrawRose(p, head + QPointF(-6 + i * 4, -6 + (i % 2) * 0.8), 1.8, QColor(0xf0, 0x80, 0x20),
+                 QColor(0xff, 0xe0, 0x40));
+    Rod(p, {-26, 6}, {-30, -24}, 1.6, Wood);
+    QPainterPath banner;
+    banner.moveTo(-30, -22);
+    banner.cubicTo(-40, -26, -48, -16, -60, -18);
+    banner.cubicTo(-56, -8, -50, 2, -58, 10);
+    banner.cubicTo(-46, 8, -40, 0, -29, -4);
+    banner.closeSubpath();
+    Fill(p, banner, Vertical(-26, 10, QColor(0xe8, 0x34, 0x2a), QColor(0xa8, 0x18, 0x18)), 1.0);
+    // the sun itself, drawn about (0, -34) at full size and set small above the wall
+    p.save();
+    p.translate(0, -56);
+    p.scale(0.62, 0.62);
+    p.translate(0, 34);
     // straight and wavy rays
     const QPointF c(0, -34);
     for (int i = 0; i < 16; ++i) {
@@ -1334,9 +1542,11 @@ void Sun(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawPath(smile);
     Line(p, {0, -34}, {-2, -28}, 1.2, feature);
+    p.restore();
 }
 
-// XX Judgment: the angel's trumpet with its cross banner out of the clouds, the dead rising.
+// XX Judgment: the winged angel above the clouds blowing the trumpet with its cross banner; below, the
+// dead rising from their coffins, arms raised.
 void Judgment(QPainter& p)
 {
     // sea and snowy mountains
@@ -1355,28 +1565,37 @@ void Judgment(QPainter& p)
         Fill(p, Polygon({{x - 14, y + 4}, {x + 14, y + 4}, {x + 12, y + 14}, {x - 12, y + 14}}),
              Vertical(y + 4, y + 14, QColor(0x9a, 0x6a, 0x3a), QColor(0x5a, 0x3a, 0x1a)), 1.0);
     }
-    // clouds and the trumpet
-    Cloud(p, {-30, -72}, 26);
-    Cloud(p, {20, -76}, 22);
-    const QPointF mouth(-14, -60), bell(30, -14);
-    Rod(p, mouth, bell, 3.6, Gold);
-    QPainterPath flare;
-    flare.moveTo(bell + QPointF(-2, -4));
-    flare.lineTo(bell + QPointF(10, -4));
-    flare.lineTo(bell + QPointF(2, 10));
-    flare.closeSubpath();
+    // the angel above the clouds, wings spread, blowing the trumpet
+    p.save();
+    p.translate(0, -22);
+    p.scale(0.8, 0.8);
+    AngelWings(p, QColor(0xfc, 0xd0, 0x98), QColor(0xc8, 0x4a, 0x40), QColor(0x8a, 0x2a, 0x2a));
+    p.restore();
+    const QPointF head(-4, -64);
+    const double height = 74;
+    const Figure angel{QColor(0x5a, 0x8a, 0xd8), Skin, QColor(0xf0, 0xc0, 0x50)};
+    p.save();
+    p.setClipRect(QRectF(-62, -92, 124, 64));
+    Person(p, head, height, angel, std::nullopt, std::nullopt);
+    p.restore();
+    Cloud(p, {-36, -32}, 22);
+    Cloud(p, {34, -30}, 22);
+    Cloud(p, {-2, -28}, 24);
+    const QPointF mouth(0, -60), bell(34, -22);
+    Rod(p, mouth, bell, 3.2, Gold);
     p.save();
     p.translate(bell);
-    p.rotate(-45);
+    p.rotate(std::atan2(bell.y() - mouth.y(), bell.x() - mouth.x()) * 180 / Pi);
     QPainterPath cone;
-    cone.moveTo(-2, -2.5);
-    cone.lineTo(12, -9);
-    cone.lineTo(12, 9);
-    cone.lineTo(-2, 2.5);
+    cone.moveTo(-2, -2.2);
+    cone.lineTo(11, -8);
+    cone.lineTo(11, 8);
+    cone.lineTo(-2, 2.2);
     cone.closeSubpath();
-    p.rotate(90);
-    Fill(p, cone, Vertical(-9, 9, Gold.lighter(130), Gold.darker(120)), 1.1);
+    Fill(p, cone, Vertical(-8, 8, Gold.lighter(130), Gold.darker(120)), 1.1);
     p.restore();
+    Arm(p, {Shoulder(head, height, -1), {-6, -44}, mouth + (bell - mouth) * 0.2}, height, angel);
+    Arm(p, {Shoulder(head, height, 1), {12, -46}, mouth + (bell - mouth) * 0.55}, height, angel);
     // banner hanging from the trumpet
     const QPointF a = mouth + (bell - mouth) * 0.35, b = mouth + (bell - mouth) * 0.75;
     QPainterPath banner;

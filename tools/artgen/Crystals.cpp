@@ -389,45 +389,78 @@ void Ruby(QPainter& p, Rng& rng)
     DrawSparkle(p, {12, 14}, 5, QColor(255, 230, 235));
 }
 
-// A cube drawn in isometric projection, its edge `size`, `origin` the lowest front corner on the page.
+// A gradient from `from` to `to` through the given stops: the sharp light and dark bands of polished
+// metal reflecting its surroundings.
+QLinearGradient Banded(QPointF from, QPointF to, std::initializer_list<std::pair<double, QColor>> stops)
+{
+    QLinearGradient g(from, to);
+    for (const auto& [at, colour] : stops)
+        g.setColorAt(at, colour);
+    return g;
+}
+
+// A brassy pyrite cube drawn in isometric projection, its edge `size`, `origin` the lowest front corner on
+// the page: a bright top, a lit left face with a band of reflected light, a dark right face.
 void IsoCube(QPainter& p, QPointF origin, double size, Rng& rng)
 {
     const double cx = std::cos(Pi / 6) * size, cy = std::sin(Pi / 6) * size;
     const QPointF front = origin, left = origin + QPointF(-cx, -cy), right = origin + QPointF(cx, -cy);
     const QPointF up(0, -size);
     const QPointF back = origin + QPointF(0, -2 * cy);
-    const QColor edge(0x5a, 0x48, 0x1a);
+    const QColor edge(0x3a, 0x2a, 0x06);
     const QPainterPath top = Polygon({front + up, right + up, back + up, left + up});
     const QPainterPath leftFace = Polygon({left, front, front + up, left + up});
     const QPainterPath rightFace = Polygon({front, right, right + up, front + up});
-    Facet(p, top, Linear(left + up, right + up, QColor(0xf6, 0xe6, 0x9c), QColor(0xd8, 0xbc, 0x6a)), edge,
-          0.7);
-    Facet(p, leftFace, Linear(left + up, front, QColor(0xcc, 0xac, 0x5a), QColor(0x9a, 0x7c, 0x34)), edge,
-          0.7);
-    Facet(p, rightFace, Linear(front + up, right, QColor(0x8a, 0x70, 0x30), QColor(0x5e, 0x4a, 0x1c)), edge,
-          0.7);
-    // growth striations
-    const int lines = static_cast<int>(size / 3.5);
+    const double band = rng.Range(0.35, 0.6);
+    Facet(p, top,
+          Banded(left + up, right + up,
+                 {{0, QColor(0xff, 0xf6, 0xc8)},
+                  {0.45, QColor(0xf4, 0xd8, 0x70)},
+                  {0.75, QColor(0xe0, 0xb8, 0x46)},
+                  {1, QColor(0xb8, 0x8c, 0x28)}}),
+          edge, 0.7);
+    Facet(p, leftFace,
+          Banded(left + up, front,
+                 {{0, QColor(0xc8, 0x9a, 0x30)},
+                  {band - 0.12, QColor(0xe8, 0xc4, 0x58)},
+                  {band, QColor(0xff, 0xf0, 0xa8)},
+                  {band + 0.1, QColor(0xd0, 0xa2, 0x38)},
+                  {1, QColor(0x7a, 0x58, 0x12)}}),
+          edge, 0.7);
+    Facet(p, rightFace,
+          Banded(front + up, right,
+                 {{0, QColor(0x6a, 0x4c, 0x10)},
+                  {0.5, QColor(0x4a, 0x34, 0x08)},
+                  {0.8, QColor(0x8a, 0x68, 0x1c)},
+                  {1, QColor(0x5a, 0x40, 0x0c)}}),
+          edge, 0.7);
+    // fine striations across the dark face, as on a real crystal
+    const int lines = static_cast<int>(size / 4.0);
     for (int i = 1; i < lines; ++i) {
         const double t = i / static_cast<double>(lines);
-        p.setPen(QPen(QColor(0x6a, 0x54, 0x20, 90), 0.5));
-        p.drawLine(Lerp(front + up, left + up, t), Lerp(right + up, back + up, t));
-        p.setPen(QPen(QColor(0xff, 0xf0, 0xb0, 60), 0.5));
-        p.drawLine(Lerp(left, front, t), Lerp(left + up, front + up, t));
-        p.setPen(QPen(QColor(0x3a, 0x2c, 0x10, 70), 0.5));
+        p.setPen(QPen(QColor(0x2a, 0x1c, 0x04, 60), 0.4));
         p.drawLine(Lerp(front, front + up, t), Lerp(right, right + up, t));
     }
-    p.setPen(QPen(QColor(255, 250, 220, 200), 1.0, Qt::SolidLine, Qt::RoundCap));
+    // bright metal along the lit edges, a hot specular glint at the front corner of the top
+    p.setPen(QPen(QColor(255, 252, 230, 230), 1.1, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(left + up, front + up);
-    if (rng.Uniform() < 0.6)
-        DrawSparkle(p, front + up + QPointF(0, -2), size * 0.22, QColor(255, 250, 225));
+    p.drawLine(front + up, right + up);
+    p.setPen(QPen(QColor(255, 240, 180, 150), 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(front, front + up);
+    p.save();
+    p.setClipPath(top);
+    DrawGlow(p, Lerp(Lerp(left + up, back + up, 0.5), front + up, 0.3), size * 0.4,
+             QColor(255, 255, 240, 170));
+    p.restore();
+    DrawSparkle(p, front + up + QPointF(0, -1), size * 0.24, QColor(255, 252, 235));
 }
 
 void Pyrite(QPainter& p, Rng& rng)
 {
     Shadow(p, {0, 44}, 54, 9);
+    // the dull grey matrix the cubes grew in
     Facet(p, SmoothClosed(BlobPoints({0, 36}, 48, 14, 14, 0.15, rng)),
-          Linear({0, 24}, {0, 50}, QColor(0x6a, 0x64, 0x5a), QColor(0x2a, 0x26, 0x22)), QColor(0, 0, 0, 0),
+          Linear({0, 24}, {0, 50}, QColor(0x5a, 0x58, 0x54), QColor(0x22, 0x20, 0x1e)), QColor(0, 0, 0, 0),
           0);
     // back to front so nearer cubes cover farther ones
     IsoCube(p, {-24, 26}, 24, rng);
@@ -759,42 +792,68 @@ void Kunzite(QPainter& p, Rng& rng)
     DrawSparkle(p, Polar(46, -32), 6, Qt::white);
 }
 
+// Black natural glass, shaped by its fall: an elongated drop, pitted and grooved all over, with the
+// hard, bright reflections of glass.
 void Tektite(QPainter& p, Rng& rng)
 {
-    Shadow(p, {0, 36}, 48, 8);
-    const QPainterPath blob = SmoothClosed(BlobPoints({0, 2}, 44, 31, 12, 0.14, rng, 15));
+    Shadow(p, {0, 36}, 50, 8);
+    const QPainterPath blob = SmoothClosed(BlobPoints({0, 2}, 48, 28, 12, 0.12, rng, 12));
     Facet(
         p, blob,
         Radial(
-            {-12, -10}, 56,
-            {{0, QColor(0x5a, 0x4c, 0x3e)}, {0.5, QColor(0x2a, 0x22, 0x1c)}, {1, QColor(0x0e, 0x0c, 0x0a)}}),
-        QColor(0x8a, 0x7a, 0x6a, 120), 0.8);
+            {-14, -12}, 60,
+            {{0, QColor(0x5c, 0x5e, 0x6a)}, {0.45, QColor(0x22, 0x23, 0x2a)}, {1, QColor(0x05, 0x05, 0x06)}}),
+        QColor(0x9a, 0xa0, 0xb0, 150), 0.8);
     p.save();
     p.setClipPath(blob);
-    // grooves and pits, each lit on its lower-right wall
-    for (int i = 0; i < 3; ++i) {
-        const QPointF a(rng.Range(-30, 10), rng.Range(-20, 20));
-        QPainterPath groove =
-            SmoothOpen({a, a + QPointF(12, rng.Range(-6, 6)), a + QPointF(26, rng.Range(-8, 8))});
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0, 0, 0, 180), 2.6, Qt::SolidLine, Qt::RoundCap));
+    // light from the ground caught along the lower right rim
+    p.setBrush(Qt::NoBrush);
+    p.setPen(
+        QPen(QBrush(Linear({-10, -10}, {30, 30}, QColor(0x8a, 0x96, 0xb0, 0), QColor(0x9a, 0xa8, 0xc8, 170))),
+             5.0));
+    p.drawPath(blob);
+    // winding grooves etched into the glass, each a dark channel with a glint on its far wall
+    for (int i = 0; i < 7; ++i) {
+        QPointF at(rng.Range(-36, 30), rng.Range(-22, 26));
+        double heading = rng.Range(-40, 40) + (i % 2) * 180;
+        std::vector<QPointF> points{at};
+        for (int k = 0; k < 4; ++k) {
+            heading += rng.Range(-55, 55);
+            at = Polar(rng.Range(5, 9), heading, at);
+            points.push_back(at);
+        }
+        const QPainterPath groove = SmoothOpen(points);
+        p.setPen(QPen(QColor(0, 0, 0, 230), 2.6, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(groove);
-        p.setPen(QPen(QColor(190, 170, 150, 90), 0.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(groove.translated(0.8, 1.4));
+        p.setPen(QPen(QColor(205, 215, 235, 150), 0.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(groove.translated(0.5, 1.2));
     }
-    for (int i = 0; i < 70; ++i) {
-        const QPointF at(rng.Range(-46, 46), rng.Range(-34, 36));
-        const double r = rng.Range(1.0, 3.4);
+    // pits: dark hollows, the lower-right wall of each catching the light, the upper-left lip too
+    for (int i = 0; i < 60; ++i) {
+        const QPointF at(rng.Range(-44, 44), rng.Range(-28, 32));
+        const double r = rng.Range(1.2, 3.2);
+        const QRectF hollow(at.x() - r, at.y() - r * 0.8, 2 * r, 1.6 * r);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x06, 0x05, 0x04, 220));
-        p.drawEllipse(at, r, r * 0.85);
+        p.setBrush(QColor(0, 0, 0, 240));
+        p.drawEllipse(hollow);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(200, 180, 160, 110), 0.6));
-        p.drawArc(QRectF(at.x() - r, at.y() - r * 0.85, 2 * r, 1.7 * r), -100 * 16, 110 * 16);
+        p.setPen(QPen(QColor(225, 232, 248, 225), 0.85, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(hollow, -110 * 16, 130 * 16);
+        p.setPen(QPen(QColor(160, 170, 190, 90), 0.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(hollow.adjusted(-0.8, -0.8, 0.8, 0.8), 100 * 16, 80 * 16);
     }
+    // the glassy reflections: a broad sheen, a sharp window of light and a small one lower down
+    Gloss(p, {-14, -12}, 22, 8, 110, -14);
+    QPainterPath window;
+    window.moveTo(-30, -12);
+    window.cubicTo(-26, -22, -10, -25, 4, -22);
+    window.cubicTo(-8, -20, -22, -17, -30, -12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 215));
+    p.drawPath(window);
+    Gloss(p, {24, 18}, 8, 2.5, 120, -10);
     p.restore();
-    Gloss(p, {-16, -14}, 14, 5, 150);
-    Gloss(p, {-22, -10}, 4, 2, 230);
+    DrawSparkle(p, {-4, -23}, 5, Qt::white);
 }
 
 void Lodestone(QPainter& p, Rng& rng)

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Writes docs/reading-window-cards.png: the real reading window, 1:1, for readings chosen on the command
+# line (default: the Hierophant, Strength, the Star, the Sun and Judgment). Builds the lumenfold_readingsheet
+# target into build/ (or $LUMENFOLD_BUILD_DIR) and runs it on the offscreen platform.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${LUMENFOLD_BUILD_DIR:-$root/build}
+"$root/scripts/ensure-packages.sh"
+cmake -S "$root" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target lumenfold_readingsheet
+if [ $# -eq 0 ]; then set -- 5 8 17 19 20; fi
+QT_QPA_PLATFORM=offscreen "$build/tools/readingsheet/lumenfold_readingsheet" "$root/docs/reading-window-cards.png" "$@"
