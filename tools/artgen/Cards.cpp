@@ -506,15 +506,14 @@ void Hierophant(QPainter& p)
         Line(p, {-3, y - 1}, {3, y - 1}, 1.4, QColor(0x2a, 0x2a, 0x40));
     }
     // the triple crown
-    const QColor crown = Gold;
     Fill(p, SmoothClosed({{-7, -48}, {-6, -60}, {0, -70}, {6, -60}, {7, -48}}),
-         Horizontal(-7, 7, crown.lighter(130), crown.darker(125)), 1.0);
+         Horizontal(-7, 7, Gold.lighter(130), Gold.darker(125)), 1.0);
     for (const double y : {-50.0, -57.0, -64.0}) {
         const double w = 7.0 - (-50.0 - y) * 0.2;
         Line(p, {-w, y}, {w, y}, 1.4, QColor(0x8a, 0x5a, 0x10));
     }
     p.setPen(InkPen(0.8));
-    p.setBrush(crown);
+    p.setBrush(Gold);
     p.drawEllipse(QPointF(0, -72), 2.2, 2.2);
     // the triple cross in his left hand, the right hand raised in blessing
     Rod(p, {26, -86}, {26, 40}, 2.6, Gold);
