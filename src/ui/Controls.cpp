@@ -157,7 +157,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
 }
 
-void TextBox::focusInEvent(QFocusEvent* event)
+void LineBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)

@@ -74,7 +74,7 @@ protected:
 
 // A single-line text box that keeps its text unselected when Tab brings the focus in (Qt's own selects
 // it all, so that the next key would replace it).
-class TextBox : public QLineEdit
+class LineBox : public QLineEdit
 {
     Q_OBJECT
 public:

@@ -25,7 +25,7 @@ namespace
 
 QLineEdit* MakeBox(const char* name, QWidget* parent, const char* placeholder)
 {
-    auto* box = new TextBox(QString::fromLatin1(placeholder), parent);
+    auto* box = new LineBox(QString::fromLatin1(placeholder), parent);
     box->setAcceptDrops(false); // nothing of another program's may bypass the key handling
     box->setObjectName(QString::fromLatin1(name));
     box->setProperty("placeholder", QString::fromLatin1(placeholder));
