@@ -75,11 +75,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
+    // Drawn here rather than by the style, which may show focus only after a key press: black dots on
+    // white, visible on any picture.
     QPainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = contentsRect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    const QRect inside = contentsRect().adjusted(1, 1, -2, -2);
+    painter.setPen(Qt::white);
+    painter.drawRect(inside);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(inside);
 }
 
 FrameBox::FrameBox(const char* name, QWidget* parent, Edge edge, const QString& caption)
