@@ -162,21 +162,25 @@ private slots:
     void spaceKey_data()
     {
         QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("mods");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("your e-mail") << "txtEmail" << true;
-        QTest::newRow("friend's e-mail") << "txtFriendEmail" << true;
-        QTest::newRow("your name") << "txtName" << false;
-        QTest::newRow("friend's name") << "txtFriendName" << false;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("your e-mail") << "txtEmail" << 0 << true;
+        QTest::newRow("friend's e-mail") << "txtFriendEmail" << 0 << true;
+        QTest::newRow("ctrl+space types a space too") << "txtEmail" << ctrl << true;
+        QTest::newRow("your name") << "txtName" << 0 << false;
+        QTest::newRow("friend's name") << "txtFriendName" << 0 << false;
     }
     void spaceKey()
     {
         QFETCH(QString, box);
+        QFETCH(int, mods);
         QFETCH(bool, refused);
         frmFarewell& f = ShownFarewell();
         QLineEdit* edit = Box(f, box);
         edit->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(edit, QStringLiteral("ab"));
-        QTest::keyClick(edit, Qt::Key_Space);
+        QTest::keyClick(edit, Qt::Key_Space, Qt::KeyboardModifiers(mods));
         QCOMPARE(edit->text(), refused ? QStringLiteral("ab") : QStringLiteral("ab "));
         if (refused) {
             QCOMPARE(desktop->MessageTexts(),
@@ -186,6 +190,30 @@ private slots:
             QVERIFY(desktop->messages.empty());
         }
         QVERIFY(edit->hasFocus());
+    }
+
+    void ctrlHDeletesAsBackspaceDoes()
+    {
+        frmFarewell& f = ShownFarewell();
+        f.txtFriendName->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(f.txtFriendName, QStringLiteral("Ann"));
+        QTest::keyClick(f.txtFriendName, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(f.txtFriendName->text(), QStringLiteral("An"));
+    }
+
+    void tabIntoAFilledBoxSelectsNothing()
+    {
+        frmFarewell& f = ShownFarewell();
+        f.txtEmail->setText(QStringLiteral("ann@x.example"));
+        f.cmdSubmit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.cmdSubmit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.txtEmail);
+        QVERIFY(!f.txtEmail->hasSelectedText());
+        f.txtFriendEmail->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(f.txtFriendEmail, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), f.txtEmail);
+        QVERIFY(!f.txtEmail->hasSelectedText());
+        QCOMPARE(f.txtEmail->text(), QStringLiteral("ann@x.example"));
     }
 
     void spaceInHiddenMessageIsAccepted()

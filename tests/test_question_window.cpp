@@ -114,6 +114,22 @@ private slots:
         QTest::newRow("ctrl+a without text") << int(Qt::Key_A) << ctrl << ""
                                              << "A"
                                              << "A" << true;
+        // Ctrl with Backspace, Enter, H, M and Space types what the classic keyboard layout gives.
+        QTest::newRow("ctrl+h deletes (8)") << int(Qt::Key_H) << ctrl << "\b"
+                                            << "AB"
+                                            << "A" << false;
+        QTest::newRow("ctrl+m starts a line (13)") << int(Qt::Key_M) << ctrl << "\r"
+                                                   << "A"
+                                                   << "A\n"
+                                                   << false;
+        QTest::newRow("ctrl+enter (10)") << int(Qt::Key_Return) << ctrl << "\n"
+                                         << "A"
+                                         << "A" << true;
+        QTest::newRow("ctrl+backspace (127)") << int(Qt::Key_Backspace) << ctrl << "\x7f"
+                                              << "AB"
+                                              << "AB" << true;
+        QTest::newRow("ctrl+space (32)") << int(Qt::Key_Space) << ctrl << QString(QChar(0)) << "A"
+                                         << "A " << false;
         QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f"
                                 << "A"
                                 << "A" << false;
@@ -360,6 +376,51 @@ private slots:
         QCOMPARE(desktop->ends, 0);
         // The next reference builds a fresh question window with an empty box.
         QCOMPARE(form<frmMain>().txtName->toPlainText(), QString());
+    }
+
+    void buttonFacesAreFlat()
+    {
+        frmMain& main = ShownMain();
+        main.txtName->setFocus();
+        QPushButton* button = main.cmdCalculate;
+        // The colours of the face between the edge and the caption.
+        const auto face = [](const QImage& image) {
+            QSet<QRgb> colours;
+            for (int y = 4; y < image.height() - 4; ++y)
+                for (int x = 6; x < 40; ++x)
+                    colours.insert(image.pixel(x, y));
+            return colours;
+        };
+        const QSet<QRgb> flat{qRgb(224, 224, 224)};
+        const QImage plain = button->grab().toImage();
+        QCOMPARE(face(plain), flat);
+        button->setDown(true);
+        const QImage pressed = button->grab().toImage();
+        button->setDown(false);
+        QCOMPARE(face(pressed), flat);
+        QVERIFY(pressed != plain);
+        button->setFocus();
+        QVERIFY(button->grab().toImage() != plain);
+        main.txtName->setFocus();
+        button->setEnabled(false);
+        QVERIFY(button->grab().toImage() != plain);
+        button->setEnabled(true);
+    }
+
+    void noWindowTakesDrops()
+    {
+        // Qt hands a drop to the widget under the pointer or its nearest ancestor that accepts drops.
+        frmMain& main = ShownMain();
+        main.txtName->setPlainText(QStringLiteral("Q"));
+        main.cmdCalculate->click();
+        const QWidget* windows[] = {&form<frmMain>(), &form<frmDisplay>(), &form<frmFarewell>()};
+        for (const QWidget* window : windows) {
+            QVERIFY(!window->acceptDrops());
+            for (const QWidget* widget : window->findChildren<QWidget*>())
+                QVERIFY2(!widget->acceptDrops(),
+                         qPrintable(window->objectName() + QLatin1Char('/') + widget->objectName() + QLatin1Char(' ') +
+                                    QString::fromLatin1(widget->metaObject()->className())));
+        }
     }
 };
 

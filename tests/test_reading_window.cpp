@@ -63,6 +63,47 @@ private slots:
         }
     }
 
+    void namesShowInFullOnOneLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        // The names wider than the 73-pixel name labels in the fonts that stand in for Verdana.
+        for (const char* name : {"Hanged Man", "Hierophant", "Temperance", "Quartz Crystal", "Agate Geode",
+                                 "Petrified Wood", "Moss Agate", "Moonstone"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void namesShowInFullOnOneLine()
+    {
+        QFETCH(QString, name);
+        int index = 0;
+        for (int i = 1; i <= 21 && !index; ++i)
+            if (CardNames[i] == name || CrystalNames[i] == name)
+                index = i;
+        QVERIFY(index);
+        frmDisplay& display = Reading(index);
+        const bool card = CardNames[index] == name;
+        QLabel* label = card ? display.lblTarotCard : display.lblGems;
+        const QWidget* picture = card ? static_cast<QWidget*>(display.picTC) : display.picGems;
+        QCOMPARE(label->text(), name);
+        QVERIFY(!label->wordWrap());
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(name) <= label->width(),
+                 qPrintable(QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(name)).arg(label->width())));
+        QVERIFY(metrics.height() <= label->height());
+        // Its place, height, font and weight are the table's; it ends before the picture begins.
+        QCOMPARE(label->pos(), card ? QPoint(96, 24) : QPoint(144, 24));
+        QCOMPARE(label->height(), 17);
+        QCOMPARE(label->font().pointSizeF(), 9.0);
+        QVERIFY(label->font().bold());
+        QVERIFY2(label->geometry().right() < picture->x(),
+                 qPrintable(QStringLiteral("ends at %1, picture at %2").arg(label->geometry().right()).arg(picture->x())));
+        // A later reading of a short name (Empress, Emerald) has the table's font and width again.
+        display.cmdBack->click();
+        frmDisplay& plain = Reading(3);
+        QCOMPARE((card ? plain.lblTarotCard : plain.lblGems)->font().stretch(), 100);
+        QCOMPARE((card ? plain.lblTarotCard : plain.lblGems)->width(), 73);
+        plain.cmdBack->click();
+    }
+
     void pictureBoxesFollowTheirPicture()
     {
         const struct {
@@ -229,6 +270,19 @@ private slots:
         QVERIFY(!isLoaded<frmAbout>());
         QCOMPARE(display.lblTarotCard->text(), QStringLiteral("Wheel"));
         QVERIFY(display.isVisible());
+    }
+
+    void focusedPictureShowsIt()
+    {
+        frmDisplay& display = Reading(5);
+        for (QWidget* picture : {static_cast<QWidget*>(display.picGems), static_cast<QWidget*>(display.picTC)}) {
+            display.cmdBack->setFocus(Qt::TabFocusReason);
+            const QImage unfocused = picture->grab().toImage();
+            picture->setFocus(Qt::TabFocusReason);
+            QVERIFY(picture->hasFocus());
+            QVERIFY(picture->grab().toImage() != unfocused);
+        }
+        display.cmdBack->click();
     }
 };
 

@@ -3,8 +3,13 @@
 #include "assets/ImageList.h"
 #include "ui/Look.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <qdrawutil.h>
 #include <QShortcutEvent>
 
 QCursor LinkCursor(HandCursor kind)
@@ -65,6 +70,21 @@ void PictureBox::SetPicture(const QPixmap& picture)
     setGeometry(x(), y(), picture.width() + 2 * border, picture.height() + 2 * border);
 }
 
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Drawn here rather than by the style, which may show focus only after a key press: black dots on
+    // white, visible on any picture.
+    QPainter painter(this);
+    const QRect inside = contentsRect().adjusted(1, 1, -2, -2);
+    painter.setPen(Qt::white);
+    painter.drawRect(inside);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(inside);
+}
+
 FrameBox::FrameBox(const char* name, QWidget* parent, Edge edge, const QString& caption)
     : QFrame(parent), edge_(edge), caption_(caption)
 {
@@ -105,6 +125,46 @@ bool CommandButton::event(QEvent* event)
         return true;
     }
     return QPushButton::event(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool down = isDown() || isChecked();
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Button));
+    // The default button (the one Enter presses) has a black outline around its edge, as classic buttons do.
+    QRect edge = rect();
+    if (isDefault() || (autoDefault() && hasFocus())) {
+        painter.setPen(colours.color(QPalette::Shadow));
+        painter.drawRect(edge.adjusted(0, 0, -1, -1));
+        edge.adjust(1, 1, -1, -1);
+    }
+    const QBrush face(colours.color(QPalette::Button));
+    if (down)
+        qDrawPlainRect(&painter, edge, colours.color(QPalette::Dark), 1, &face);
+    else
+        qDrawWinButton(&painter, edge, colours, false, &face);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = edge.adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+    // The caption (access-key underline and disabled colour from the style), a pixel lower and to the
+    // right while pressed.
+    if (down)
+        option.rect.translate(1, 1);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+}
+
+void LineBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        deselect();
 }
 
 QPushButton* MakeButton(const char* name, QWidget* parent, const QString& caption)

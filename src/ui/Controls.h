@@ -3,6 +3,7 @@
 // sizes itself to its picture, and a frame with an optional caption in its top border.
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 enum class HandCursor { Colour, Monochrome };
@@ -35,6 +36,10 @@ public:
     PictureBox(const char* name, QWidget* parent, bool bordered);
     // Takes the picture's size plus its border, keeping the top-left corner.
     void SetPicture(const QPixmap& picture);
+
+protected:
+    // A picture box that takes Tab stops shows a dotted rectangle inside its border when focused.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class FrameBox : public QFrame
@@ -52,8 +57,10 @@ private:
     QString caption_;
 };
 
-// A push button whose access key (Alt and the underlined letter) presses it at once, as a click does;
-// Qt's own buttons hold themselves down for 100 ms first.
+// A push button with a flat face in its palette's button colour and a classic raised edge (sunken
+// while pressed, a dotted rectangle when it has the focus), whatever the style would paint. Its access
+// key (Alt and the underlined letter) presses it at once, as a click does; Qt's own buttons hold
+// themselves down for 100 ms first.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -62,6 +69,19 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A single-line text box that keeps its text unselected when Tab brings the focus in (Qt's own selects
+// it all, so that the next key would replace it).
+class LineBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // A command button named and parented in one go; Enter presses it when it has the focus, as Space does.

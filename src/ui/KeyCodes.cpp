@@ -14,19 +14,25 @@ Typed FromKeyEvent(const QKeyEvent& event)
 {
     const int key = event.key();
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    const bool alt = mods.testFlag(Qt::AltModifier);
+    // With Ctrl, Backspace types DEL (127), Enter a line feed (10) and Space a space, as on the classic
+    // keyboard layout; Ctrl+H and Ctrl+M (8 and 13) follow from the letters below.
     switch (key) {
     case Qt::Key_Escape:
         return {Kind::Character, Escape};
     case Qt::Key_Backspace:
-        return {Kind::Character, Backspace};
+        return {Kind::Character, ctrl && !alt ? Delete : Backspace};
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return {Kind::Character, Enter};
+        return {Kind::Character, ctrl && !alt ? LineFeed : Enter};
+    case Qt::Key_Space:
+        if (ctrl && !alt)
+            return {Kind::Character, Space};
+        break;
     default:
         break;
     }
-    const bool ctrl = mods.testFlag(Qt::ControlModifier);
-    const bool alt = mods.testFlag(Qt::AltModifier);
     if (key >= 0x01000000 && key != Qt::Key_unknown) // Tab, arrows, Home, End, Delete, function keys
         return {Kind::None, 0};
     if (alt && !ctrl)

@@ -9,9 +9,11 @@ namespace KeyCodes
 {
 
 inline constexpr int Backspace = 8;
+inline constexpr int LineFeed = 10;
 inline constexpr int Enter = 13;
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
+inline constexpr int Delete = 127;
 
 enum class Kind {
     None,      // the key types nothing (arrows, Home, Delete, function keys, Tab): not a filter's business
@@ -24,8 +26,9 @@ struct Typed {
     int code;
 };
 
-// Ctrl with a letter types the control code (Ctrl+C 3, Ctrl+V 22); a character beyond the
-// single-byte code page arrives as "?" (63).
+// Ctrl with a letter types the control code (Ctrl+C 3, Ctrl+H 8, Ctrl+M 13, Ctrl+V 22); Ctrl with
+// Backspace 127, with Enter 10, with Space 32; a character beyond the single-byte code page arrives as
+// "?" (63).
 Typed FromKeyEvent(const QKeyEvent& event);
 int FromChar(QChar c);
 

@@ -9,6 +9,8 @@
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"
 
+#include <algorithm>
+
 using Look::Family;
 
 namespace
@@ -16,6 +18,26 @@ namespace
 
 const QColor White(255, 255, 255);
 const QColor ButtonTextColour(0, 0, 0); // the system's button-text colour
+
+// Clear space kept between a drawn name and the picture to its right.
+constexpr int NameGap = 6;
+
+// A drawn name shows in full on one line, at its label's place and height: wider than the label, it
+// takes the free room up to the picture; wider than that room (a few crystal names in the fonts that
+// stand in for Verdana), the same font is set just narrow enough to fit.
+void ShowName(QLabel* label, const QWidget& picture, const QString& name)
+{
+    const int room = picture.x() - NameGap - label->x();
+    QFont font = label->font();
+    int stretch = 100;
+    font.setStretch(stretch);
+    while (stretch > 50 && QFontMetrics(font).horizontalAdvance(name) > room)
+        font.setStretch(--stretch);
+    label->setFont(font);
+    label->setText(name);
+    label->resize(std::clamp(QFontMetrics(font).horizontalAdvance(name), label->minimumWidth(), room),
+                  label->height());
+}
 
 } // namespace
 
@@ -69,6 +91,11 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
                        {"Label2", 2, 32, 773, 25, Family::Verdana, 15.75, true, false, White, teal},
                        {"Label14", 232, 0, 331, 26},
                    });
+    // The drawn names keep to one line and never shrink below their table width.
+    for (QLabel* name : {lblTarotCard, lblGems}) {
+        name->setWordWrap(false);
+        name->setMinimumWidth(name->width());
+    }
     // Auto-size labels take the size of their text; the forum link grows in height only.
     for (QLabel* label : {Label3, Label7, Label5}) {
         label->setWordWrap(false);
@@ -106,14 +133,16 @@ void frmDisplay::ShowReading(int i)
     Step([i] { form<frmDisplay>().picTC->SetPicture(form<frmMain>().IMGCard.ListImages(i)); });
     // The names also name the pictures for screen readers.
     Step([i] {
-        form<frmDisplay>().lblTarotCard->setText(CardNames[i]);
-        form<frmDisplay>().picTC->setAccessibleName(CardNames[i]);
+        frmDisplay& display = form<frmDisplay>();
+        ShowName(display.lblTarotCard, *display.picTC, CardNames[i]);
+        display.picTC->setAccessibleName(CardNames[i]);
     });
     Step([i] { form<frmDisplay>().lblMoreAboutTarotCard->setText(CardMeanings[i]); });
     Step([i] { form<frmDisplay>().picGems->SetPicture(form<frmMain>().IMGGems.ListImages(i)); });
     Step([i] {
-        form<frmDisplay>().lblGems->setText(CrystalNames[i]);
-        form<frmDisplay>().picGems->setAccessibleName(CrystalNames[i]);
+        frmDisplay& display = form<frmDisplay>();
+        ShowName(display.lblGems, *display.picGems, CrystalNames[i]);
+        display.picGems->setAccessibleName(CrystalNames[i]);
     });
     Step([i] { form<frmDisplay>().lblMoreAboutgems->setText(CrystalDescriptions[i]); });
     Step([] { form<frmDisplay>().Show(); });

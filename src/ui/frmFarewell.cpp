@@ -12,6 +12,7 @@
 #include "ui/Look.h"
 #include "ui/Texts.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <cmath>
@@ -24,7 +25,8 @@ namespace
 
 QLineEdit* MakeBox(const char* name, QWidget* parent, const char* placeholder)
 {
-    auto* box = new QLineEdit(QString::fromLatin1(placeholder), parent);
+    auto* box = new LineBox(QString::fromLatin1(placeholder), parent);
+    box->setAcceptDrops(false); // nothing of another program's may bypass the key handling
     box->setObjectName(QString::fromLatin1(name));
     box->setProperty("placeholder", QString::fromLatin1(placeholder));
     return box;
@@ -60,6 +62,8 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     cmdSubmit = MakeButton("cmdSubmit", Frame2, QStringLiteral("Refer A Friend &Now"));
     // Lies below the frame's lower edge: never seen, yet reachable with Tab.
     txtMessage = new TextBox(QStringLiteral("Your Message\r\n"), Frame2);
+    txtMessage->setAcceptDrops(false);
+    txtMessage->viewport()->setAcceptDrops(false);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setProperty("placeholder", QStringLiteral("Your Message"));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -247,9 +251,17 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
             LostFocus(box);
         break;
     }
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const KeyCodes::Typed typed = KeyCodes::FromKeyEvent(*key);
+        if (typed.kind == KeyCodes::Kind::Character && typed.code == KeyCodes::Backspace &&
+            key->key() != Qt::Key_Backspace) {
+            // Ctrl+H types a backspace, so it deletes as Backspace does.
+            QKeyEvent plain(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+            QCoreApplication::sendEvent(box, &plain);
+            return true;
+        }
         if (box == txtEmail || box == txtFriendEmail) {
-            const KeyCodes::Typed typed = KeyCodes::FromKeyEvent(*static_cast<QKeyEvent*>(event));
             if (typed.kind == KeyCodes::Kind::Character && typed.code == KeyCodes::Space) {
                 StopMessage(QStringLiteral("Email Address Cannot Contain Space"));
                 box->setFocus();
@@ -257,6 +269,7 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
             }
         }
         break;
+    }
     default:
         break;
     }

@@ -52,6 +52,9 @@ frmMain::frmMain()
     txtName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtName->setTabChangesFocus(true);
+    // Dropped text would bypass the key filter: neither the box nor its inner area takes drops.
+    txtName->setAcceptDrops(false);
+    txtName->viewport()->setAcceptDrops(false);
     cmdCalculate = MakeButton("cmdCalculate", w, QStringLiteral("Get My &Lumenfold Reading"));
     Label2 =
         MakeLabel("Label2", w,
@@ -177,10 +180,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         if (code == 0)
             return true;
         if (code == KeyCodes::Backspace || code == KeyCodes::Enter) {
-            // A real Backspace or Enter does its usual work; Ctrl+H and Ctrl+M type nothing here.
-            if (key->modifiers() & Qt::ControlModifier)
-                return true;
-            return false;
+            // Backspace and Enter do their usual work; Ctrl+H and Ctrl+M type the same codes, so they
+            // do the same.
+            if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                return false;
+            QKeyEvent plain(QEvent::KeyPress, code == KeyCodes::Backspace ? Qt::Key_Backspace : Qt::Key_Return,
+                            Qt::NoModifier, QString(QChar(code)));
+            forwarding_ = true;
+            QCoreApplication::sendEvent(txtName, &plain);
+            forwarding_ = false;
+            return true;
         }
         txtName->insertPlainText(QString(QChar(code)));
         return true;
