@@ -42,19 +42,19 @@ void SubmitReferral()
 {
     struct Check {
         const QString& value;
-        const char* placeholder;
+        const QString& placeholder;
         const char* message;
     };
     const Check checks[] = {
-        {strYourName, "Your Name", "Please Enter Your Name"},
-        {strYourEmail, "Your Email Address", "Please Enter Your Email"},
-        {strMessage, "Your Message", "Please Enter Your Message"},
-        {strFriendName, "Friend's Name", "Please Enter Your Friend's Name"},
-        {strFriendEmail, "Friend's Email Address", "Please Enter Your Friend's Email"},
+        {strYourName, YourNamePlaceholder, "Please Enter Your Name"},
+        {strYourEmail, YourEmailPlaceholder, "Please Enter Your Email"},
+        {strMessage, MessagePlaceholder, "Please Enter Your Message"},
+        {strFriendName, FriendNamePlaceholder, "Please Enter Your Friend's Name"},
+        {strFriendEmail, FriendEmailPlaceholder, "Please Enter Your Friend's Email"},
     };
     for (const Check& check : checks) {
         const QString trimmed = TrimSpaces(check.value);
-        if (trimmed.isEmpty() || trimmed == QLatin1String(check.placeholder)) {
+        if (trimmed.isEmpty() || trimmed == check.placeholder) {
             Platform::MsgBox(QString::fromLatin1(check.message), Platform::MsgIcon::Stop,
                              Platform::MsgButtons::OK);
             return;

@@ -14,6 +14,14 @@ extern QString strFriendEmail;
 // The address of the last submission that passed the checks.
 extern QString strReferralURL;
 
+// What the farewell window's boxes hold until something is typed; a box still holding its own counts
+// as empty.
+inline const QString YourNamePlaceholder = QStringLiteral("Your Name");
+inline const QString YourEmailPlaceholder = QStringLiteral("Your Email Address");
+inline const QString MessagePlaceholder = QStringLiteral("Your Message");
+inline const QString FriendNamePlaceholder = QStringLiteral("Friend's Name");
+inline const QString FriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+
 // Removes leading and trailing spaces only; tabs and line breaks stay.
 QString TrimSpaces(const QString& text);
 

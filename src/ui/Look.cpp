@@ -61,8 +61,10 @@ void Apply(QWidget* root, std::initializer_list<Control> table)
 {
     for (const Control& c : table) {
         auto* widget = root->findChild<QWidget*>(QString::fromLatin1(c.name));
+        // A row naming no control is a slip in the program (a renamed control), never a state to live
+        // with: it stops the program in every build, at the window's first load.
         if (!widget)
-            continue;
+            qFatal("Look::Apply: %s has no control named \"%s\"", qPrintable(root->window()->objectName()), c.name);
         widget->setGeometry(c.x, c.y, c.w, c.h);
         if (c.family == Family::Verdana)
             widget->setFont(Verdana(c.points, c.bold, c.underline));
@@ -84,8 +86,7 @@ void Apply(QWidget* root, std::initializer_list<Control> table)
     }
     // Among siblings, a row listed earlier lies over the rows after it.
     for (auto row = std::rbegin(table); row != std::rend(table); ++row)
-        if (auto* widget = root->findChild<QWidget*>(QString::fromLatin1(row->name)))
-            widget->raise();
+        root->findChild<QWidget*>(QString::fromLatin1(row->name))->raise();
 }
 
 } // namespace Look

@@ -46,6 +46,7 @@ struct Control {
 void FitOneLine(QLabel* label, int width);
 
 // Finds each control by object name under root and applies its row; rows listed earlier lie in front.
+// A row that names no control under root stops the program (qFatal), in every build.
 void Apply(QWidget* root, std::initializer_list<Control> table);
 
 } // namespace Look

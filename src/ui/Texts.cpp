@@ -58,6 +58,13 @@ QString PromotionText()
         "with your friends and family so that they can discover their own path too.");
 }
 
+QString CoBrandCaption()
+{
+    return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+                          "Put your site's name &&  link here. See \"Help\" for details.    Click Here for "
+                          "more info on co-branding.");
+}
+
 QString VisitForumInvitation()
 {
     return QStringLiteral("Visit our forum at ") + modHelp::MainSiteHost + QStringLiteral(" now");

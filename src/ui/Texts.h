@@ -17,5 +17,7 @@ std::array<QString, 4> SupportMessages();
 QString PromotionText();
 // Farewell window: the check box that invites to the forum site now.
 QString VisitForumInvitation();
+// Question and reading windows: the co-branding offer (a caption: "&&" shows one "&").
+QString CoBrandCaption();
 
 } // namespace Texts

@@ -61,10 +61,7 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     cmdExit = MakeButton("cmdExit", Frame5, QStringLiteral("&Exit"));
     cmdBack = MakeButton("cmdBack", Frame5, QStringLiteral("&Back"));
     lblCobrand = new LinkLabel("lblCobrand", Frame5, HandCursor::Monochrome);
-    lblCobrand->setText(Look::LabelCaption(QStringLiteral(
-        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-        "site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
-        "co-branding.")));
+    lblCobrand->setText(Look::LabelCaption(Texts::CoBrandCaption()));
     Label2 = MakeLabel("Label2", w, Identity::Name, Qt::AlignHCenter);
     Label14 = new LinkLabel("Label14", w);
     Label14->setText(Texts::ForumInvitation());

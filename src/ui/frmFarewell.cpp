@@ -23,12 +23,12 @@ using modTellAFriend::TrimSpaces;
 namespace
 {
 
-QLineEdit* MakeBox(const char* name, QWidget* parent, const char* placeholder)
+QLineEdit* MakeBox(const char* name, QWidget* parent, const QString& placeholder)
 {
-    auto* box = new LineBox(QString::fromLatin1(placeholder), parent);
+    auto* box = new LineBox(placeholder, parent);
     box->setAcceptDrops(false); // nothing of another program's may bypass the key handling
     box->setObjectName(QString::fromLatin1(name));
-    box->setProperty("placeholder", QString::fromLatin1(placeholder));
+    box->setProperty("placeholder", placeholder);
     return box;
 }
 
@@ -55,17 +55,17 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     Check1->setCursor(LinkCursor(HandCursor::Colour));
     cmdClose = MakeButton("cmdClose", w, QStringLiteral("E&xit"));
     Frame2 = new FrameBox("Frame2", w, FrameBox::Edge::Standard, QStringLiteral("Refer A Friend"));
-    txtName = MakeBox("txtName", Frame2, "Your Name");
-    txtEmail = MakeBox("txtEmail", Frame2, "Your Email Address");
-    txtFriendName = MakeBox("txtFriendName", Frame2, "Friend's Name");
-    txtFriendEmail = MakeBox("txtFriendEmail", Frame2, "Friend's Email Address");
+    txtName = MakeBox("txtName", Frame2, modTellAFriend::YourNamePlaceholder);
+    txtEmail = MakeBox("txtEmail", Frame2, modTellAFriend::YourEmailPlaceholder);
+    txtFriendName = MakeBox("txtFriendName", Frame2, modTellAFriend::FriendNamePlaceholder);
+    txtFriendEmail = MakeBox("txtFriendEmail", Frame2, modTellAFriend::FriendEmailPlaceholder);
     cmdSubmit = MakeButton("cmdSubmit", Frame2, QStringLiteral("Refer A Friend &Now"));
     // Lies below the frame's lower edge: never seen, yet reachable with Tab.
-    txtMessage = new TextBox(QStringLiteral("Your Message\r\n"), Frame2);
+    txtMessage = new TextBox(modTellAFriend::MessagePlaceholder + QStringLiteral("\r\n"), Frame2);
     txtMessage->setAcceptDrops(false);
     txtMessage->viewport()->setAcceptDrops(false);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setProperty("placeholder", QStringLiteral("Your Message"));
+    txtMessage->setProperty("placeholder", modTellAFriend::MessagePlaceholder);
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
     Frame6 =

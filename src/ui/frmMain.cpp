@@ -20,10 +20,6 @@ using Look::Family;
 namespace
 {
 
-const QString CobrandCaption =
-    QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-                   "your site's name &&  "
-                   "link here. See \"Help\" for details.    Click Here for more info on co-branding.");
 const QString FullBrandCaption = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. Get this "
     "software fully branded for your website. Click here for more details.");
@@ -41,7 +37,7 @@ frmMain::frmMain()
     lblFullBrand->setText(Look::LabelCaption(FullBrandCaption));
     lblFullBrand->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblCobrand = new LinkLabel("lblCobrand", fraFullBrand, HandCursor::Monochrome);
-    lblCobrand->setText(Look::LabelCaption(CobrandCaption));
+    lblCobrand->setText(Look::LabelCaption(Texts::CoBrandCaption()));
     lblCobrand->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Frame1 = new FrameBox("Frame1", w, FrameBox::Edge::Flat, QStringLiteral("Enter Your Question"));
     txtName = new TextBox(Frame1);
