@@ -5,10 +5,8 @@
 #include "shell/Steps.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -170,17 +168,6 @@ Form::Form(int clientWidth, int clientHeight, const QColor& background, Qt::Wind
 {
     setCentralWidget(Client());
     layout()->setSizeConstraint(QLayout::SetFixedSize); // no resizing; the menu bar adds its own height
-}
-
-void Form::ShowModal()
-{
-    QPointer<Form> self(this);
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
-    Show();
-    if (self && !IsUnloading())
-        loop.exec();
 }
 
 void Form::closeEvent(QCloseEvent* event)

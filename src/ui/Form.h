@@ -69,9 +69,6 @@ class Form : public QMainWindow, public FormLife
 {
     Q_OBJECT
 public:
-    // Modal show without owner; returns once the window has been unloaded.
-    void ShowModal();
-
     // The loaded main windows (every window but About), hidden ones included, in creation order.
     static std::vector<Form*> Loaded();
 

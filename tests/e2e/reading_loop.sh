@@ -4,18 +4,21 @@
 # did, Alt+L would do nothing, and a Space would tick its hidden "visit the forum" box and open a page.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
-# Under a window manager the fault came about once in 30-150 rounds; on a bare server every round shows it.
+# Under a window manager the fault came about once in 30-150 rounds; a bare server is only a check
+# that the loop itself works there.
 if with_wm; then ROUNDS=${ROUNDS:-200}; else ROUNDS=${ROUNDS:-60}; fi
 
-# A tighter wait than wait_until: this runs a thousand times.
+# A tighter wait than wait_until: this runs a thousand times. With WANT, waits for that window; without,
+# for a shown window of the program other than NOT (between the question window going and the reading
+# window coming, a bare server leaves the keyboard on the root window for a moment).
 until_active() {
     local want=$1 not=$2 i id
-    for ((i = 0; i < 1000; i++)); do
+    for ((i = 0; i < 500; i++)); do
         id=$(active_window)
         if [[ -n $want ]]; then
             [[ $id == "$want" ]] && return 0
-        elif [[ $id != "$not" && $id != none && $id != 0 && $id != 1 ]]; then
-            ACTIVE=$id
+        elif [[ $id != "$not" && $id =~ ^[0-9]+$ ]] &&
+            [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ $TITLE_MAIN ]] && is_mapped "$id"; then
             return 0
         fi
         sleep 0.02
@@ -31,9 +34,8 @@ type_text 'q'
 
 for ((round = 1; round <= ROUNDS; round++)); do
     keys alt+l
-    until_active "" "$main" || fail "round $round: no reading window took the keyboard after Alt+L"
-    [[ $(xdotool getwindowname "$ACTIVE" 2>/dev/null) =~ $TITLE_MAIN ]] ||
-        fail "round $round: the active window after Alt+L is not a reading window"
+    until_active "" "$main" ||
+        fail "round $round: no reading window took the keyboard after Alt+L (active: $(active_window))"
     keys Return
     until_active "$main" "" || fail "round $round: the question window is not active after Back (active: $(active_window))"
     keys space
