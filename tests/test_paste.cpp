@@ -1,5 +1,5 @@
 // Long pastes: the question box and the farewell window's message box take at most 30,000 characters
-// by pasting or dropping (a longer single line would hold the window for seconds to minutes), cut
+// by pasting (a longer single line would hold the window for seconds to minutes), cut
 // without splitting a character; shorter pastes go in unchanged and unchecked, and typed keys are
 // filtered and go in as before, however full the box.
 #include "TestEnvironment.h"
@@ -84,8 +84,8 @@ private slots:
         QVERIFY(desktop->messages.empty());
     }
 
-    // A drop is a paste by the mouse: cut the same way.
-    void drop()
+    // Dropped text would bypass the key filter, so the boxes take no drops at all, however long.
+    void dropAddsNothing()
     {
         TextBox* edit = Box(QStringLiteral("question"));
         auto* data = new QMimeData;
@@ -95,7 +95,8 @@ private slots:
         QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit->viewport(), &enter);
         QApplication::sendEvent(edit->viewport(), &dropEvent);
-        QCOMPARE(edit->toPlainText(), Letters(TextBox::PasteLimit));
+        QVERIFY(!enter.isAccepted());
+        QCOMPARE(edit->toPlainText(), QString());
         delete data;
     }
 

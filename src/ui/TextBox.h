@@ -1,5 +1,5 @@
 #pragma once
-// A multi-line text box whose pastes and drops are cut to the classic edit control's default size. The
+// A multi-line text box whose pastes are cut to the classic edit control's default size. The
 // text layout needs time that grows faster than the length of a line: a pasted megabyte without a line
 // break would hold the window for most of a minute, while 30,000 characters lay out in a fraction of a
 // second. Typed keys are not limited.
