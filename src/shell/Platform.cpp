@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -19,6 +20,10 @@ MsgAnswer realMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
     QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, AppTitle, text,
                     QMessageBox::NoButton);
     box.setWindowModality(Qt::ApplicationModal);
+    // The icon tells information from a stop; a screen reader says which.
+    if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        picture->setAccessibleName(icon == MsgIcon::Stop ? QStringLiteral("Stop")
+                                                         : QStringLiteral("Information"));
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -3,6 +3,7 @@
 #include "assets/ImageList.h"
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
+#include "ui/Accessible.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
 
@@ -61,6 +62,7 @@ frmAbout::frmAbout() : Form(472, 267, Qt::black)
     picIcon->setAccessibleName(QStringLiteral("ZK Lumenfold"));
     lblHomePage->LeadsTo(modHelp::HomePage);
     lblCobrand->LeadsTo(modHelp::FullBrandPage);
+    Accessible::SetReadingOrder(w, {picIcon, Label2, Label1, lblHomePage, Label3, lblCobrand, Line1, cmdOK});
     setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();
     // OK is both the default and the cancel button: Enter and Esc press it wherever the focus is.

@@ -3,6 +3,7 @@
 #include "reading/modLumenfold.h"
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
+#include "ui/Accessible.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
 #include "ui/frmFarewell.h"
@@ -15,6 +16,16 @@ namespace
 
 const QColor White(255, 255, 255);
 const QColor ButtonTextColour(0, 0, 0); // the system's button-text colour
+
+// A name read out as a sentence of its own, so that a reader pauses after it.
+QString Sentence(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.endsWith(QLatin1Char('.')) || trimmed.endsWith(QLatin1Char('!')) ||
+        trimmed.endsWith(QLatin1Char('?')))
+        return trimmed;
+    return trimmed + QLatin1Char('.');
+}
 
 } // namespace
 
@@ -85,6 +96,15 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     Label14->LeadsTo(modHelp::HomePage);
     lblCobrand->LeadsTo(modHelp::CoBrandPage);
     picTC->setFocusPolicy(Qt::StrongFocus);
+    // Each heading labels the text beside or below it.
+    Label1->setBuddy(lblTarotCard);
+    Label3->setBuddy(lblMoreAboutTarotCard);
+    Label7->setBuddy(lblGems);
+    Label5->setBuddy(lblMoreAboutgems);
+    Accessible::SetReadingOrder(w, {Label14, Label2, Frame2, Frame1, Frame5});
+    Accessible::SetReadingOrder(Frame2, {Label1, lblTarotCard, Label3, lblMoreAboutTarotCard, picTC});
+    Accessible::SetReadingOrder(Frame1, {Label7, lblGems, Label5, lblMoreAboutgems, picGems});
+    Accessible::SetReadingOrder(Frame5, {lblCobrand, cmdExit, cmdBack});
     setTabOrder(cmdBack, cmdExit);
     setTabOrder(cmdExit, picGems);
     setTabOrder(picGems, picTC);
@@ -115,7 +135,18 @@ void frmDisplay::ShowReading(int i)
         form<frmDisplay>().picGems->setAccessibleName(CrystalNames[i]);
     });
     Step([i] { form<frmDisplay>().lblMoreAboutgems->setText(CrystalDescriptions[i]); });
+    Step([] { form<frmDisplay>().AnnounceReading(); });
     Step([] { form<frmDisplay>().Show(); });
+}
+
+void frmDisplay::AnnounceReading()
+{
+    // What the window is about, said when it opens: the card, its meaning, the crystal, its description.
+    QStringList parts;
+    for (const QLabel* label : {lblTarotCard, lblMoreAboutTarotCard, lblGems, lblMoreAboutgems})
+        if (!label->text().isEmpty())
+            parts << Sentence(label->text());
+    setAccessibleDescription(parts.join(QLatin1Char(' ')));
 }
 
 void frmDisplay::cmdBack_Click()

@@ -7,6 +7,7 @@
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
 #include "shell/modTellAFriend.h"
+#include "ui/Accessible.h"
 #include "ui/KeyCodes.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
@@ -113,6 +114,10 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     txtFriendName->setAccessibleName(QStringLiteral("Friend's name"));
     txtFriendEmail->setAccessibleName(QStringLiteral("Friend's e-mail address"));
     txtMessage->setAccessibleName(QStringLiteral("Message to your friend"));
+    Accessible::SetReadingOrder(w, {Picture1, Label1, Label2, Check1, cmdClose, Frame2, Frame6});
+    Accessible::SetReadingOrder(Frame2,
+                                {txtName, txtEmail, txtFriendName, txtFriendEmail, cmdSubmit, txtMessage});
+    Accessible::SetReadingOrder(Frame6, {Label3, lblGoToHome});
     setTabOrder(cmdClose, Check1);
     setTabOrder(Check1, Picture1);
     setTabOrder(Picture1, txtName);
