@@ -14,6 +14,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <cmath>
 
 using Look::Family;
@@ -168,7 +169,9 @@ void frmFarewell::Check1_Click()
 {
     if (!Check1->isChecked())
         return;
-    Check1->setChecked(false);
+    // Cleared on the next turn of the event loop: Qt tells screen readers of the tick only after this
+    // handler, so clearing it here would have them hear "not checked" alone.
+    QTimer::singleShot(0, Check1, [box = Check1] { box->setChecked(false); });
     Step(modHelp::OpenHomePage);
 }
 

@@ -254,4 +254,22 @@ described = [i for i, e in enumerate(events) if "accessible-description frame" i
 activated = [i for i, e in enumerate(events) if e.startswith("window:activate")]
 check(described and activated and described[0] < activated[-1],
       "the window carried its reading when it became active")
+# --- The farewell window: the forum check box opens the forum and says so ------------------------------
+events.clear()
+pyatspi.Registry.registerEventListener(record, "object:state-changed:checked")
+do_action(find(reading, pyatspi.ROLE_PUSH_BUTTON, "Exit"))
+farewell = wait_for("the farewell window", lambda: window_with("Refer A Friend"))
+no_inner_frames(farewell, "farewell window")
+check(find(farewell, name="Refer A Friend").getRole() == pyatspi.ROLE_PANEL, "the referral panel is named")
+forum_box = find(farewell, pyatspi.ROLE_CHECK_BOX)
+before = len(urls())
+do_action(forum_box)
+wait_for("the forum page from the check box", lambda: len(urls()) > before)
+check(urls()[-1].rstrip("/") == HOME_PAGE, "the check box opens the forum")
+time.sleep(0.5)
+pump()
+pyatspi.Registry.deregisterEventListener(record, "object:state-changed:checked")
+print("check box events: %s" % events)
+check(any(e.endswith(" 1") for e in events) and events[-1].endswith(" 0"),
+      "the check box reported checked, then cleared once the page was on its way")
 print("all checks passed")
