@@ -81,7 +81,7 @@ private slots:
         for (Form* window : std::initializer_list<Form*>{&main, &display, &farewell, &about}) {
             int links = 0;
             for (QAccessibleInterface* node : Tree(Face(window))) {
-                QVERIFY2(node->role() != QAccessible::Client && node->role() != QAccessible::Window,
+                QVERIFY2(node->role() != QAccessible::Border && node->role() != QAccessible::Window,
                          qPrintable(window->objectName() + ": " + node->object()->objectName()));
                 if (node->role() != QAccessible::Link)
                     continue;

@@ -186,11 +186,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new Container(widget, QAccessible::Grouping);
     if (className == QLatin1String("QLabel") && !qobject_cast<PictureBox*>(widget))
         return new StaticText(static_cast<QLabel*>(widget));
-    // A bare frame draws a line; a bare widget only holds others.
+    // A bare frame draws a line; a bare widget only holds others (a filler, as Qt has it, now in reading
+    // order).
     if (className == QLatin1String("QFrame") && widget->metaObject() == &QFrame::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Separator);
     if (className == QLatin1String("QWidget") && widget->metaObject() == &QWidget::staticMetaObject)
-        return new Container(widget, QAccessible::Pane);
+        return new Container(widget, QAccessible::Client);
     return nullptr;
 }
 
