@@ -77,8 +77,8 @@ private slots:
         frmDisplay& display = Reading(3);
         frmFarewell& farewell = ShownActive<frmFarewell>();
         frmAbout& about = form<frmAbout>();
-        about.Show();
-        for (Form* window : std::initializer_list<Form*>{&main, &display, &farewell, &about}) {
+        about.show();
+        for (QWidget* window : std::initializer_list<QWidget*>{&main, &display, &farewell, &about}) {
             int links = 0;
             for (QAccessibleInterface* node : Tree(Face(window))) {
                 QVERIFY2(node->role() != QAccessible::Border && node->role() != QAccessible::Window,
