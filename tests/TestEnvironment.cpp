@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "ui/Accessible.h"
 #include "ui/Look.h"
 
 #include <QStyleFactory>
@@ -26,6 +27,7 @@ void Finish(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     Look::InstallFontFallbacks(); // as the program does at start-up
+    Accessible::Install();
     QCoreApplication::setApplicationName(QStringLiteral("lumenfold"));
 }
 

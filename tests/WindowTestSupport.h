@@ -20,6 +20,20 @@ template <class T> T& ShownActive()
     return window;
 }
 
+// Chooses a menu entry and returns once its work is done. Entries that open a modal window do that work
+// on the next turn of the event loop, after whoever chose them has had its answer.
+// Only the window's own queued work runs here: a check the test queued before, to run inside the modal
+// window, must wait for that window.
+inline void Choose(QAction* entry)
+{
+    entry->trigger();
+    for (QObject* owner = entry->parent(); owner; owner = owner->parent())
+        if (auto* window = qobject_cast<Form*>(owner)) {
+            QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+            return;
+        }
+}
+
 struct Message {
     QString text;
     Platform::MsgIcon icon;

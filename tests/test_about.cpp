@@ -30,7 +30,7 @@ bool WithAbout(MainForm& opener, const std::function<void(frmAbout&)>& inside)
         if (stillOpen)
             QTimer::singleShot(0, [] { unload<frmAbout>(); });
     });
-    opener.mnuAbout->trigger();
+    Choose(opener.mnuAbout);
     return stillOpen;
 }
 

@@ -97,7 +97,7 @@ private slots:
             if (isLoaded<frmAbout>())
                 unload<frmAbout>();
         });
-        main.mnuAbout->trigger();
+        Choose(main.mnuAbout);
         QCOMPARE(names, (QStringList{"OK", "ZK Lumenfold"}));
         QCOMPARE(descriptions, (QStringList{"Opens " + modHelp::HomePage + " in your web browser",
                                             "Opens " + modHelp::FullBrandPage + " in your web browser"}));

@@ -283,10 +283,10 @@ private slots:
     {
         frmFarewell& f = ShownFarewell();
         QTest::mouseClick(f.Check1, Qt::LeftButton);
-        QVERIFY(!f.Check1->isChecked());
+        QTRY_VERIFY(!f.Check1->isChecked());
         QCOMPARE(desktop->urls, QStringList{modHelp::MainSite});
         QTest::keyClick(f.Check1, Qt::Key_Space);
-        QVERIFY(!f.Check1->isChecked());
+        QTRY_VERIFY(!f.Check1->isChecked());
         QCOMPARE(desktop->urls.size(), 2);
     }
 

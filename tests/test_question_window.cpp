@@ -223,7 +223,7 @@ private slots:
         else if (how == QLatin1String("alt+l"))
             QTest::keyClick(&main, Qt::Key_L, Qt::AltModifier);
         else
-            main.mnuMayan->trigger();
+            Choose(main.mnuMayan);
         // At once, whichever way: an access key does not hold its button down first.
         QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter  Your Question !")});
         QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Information);

@@ -265,7 +265,7 @@ private slots:
             if (isLoaded<frmAbout>())
                 form<frmAbout>().cmdOK->click();
         });
-        display.mnuAbout->trigger(); // returns once the About window has closed
+        Choose(display.mnuAbout); // returns once the About window has closed
         QVERIFY(wasModal);
         QVERIFY(!isLoaded<frmAbout>());
         QCOMPARE(display.lblTarotCard->text(), QStringLiteral("Wheel"));

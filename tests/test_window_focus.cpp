@@ -169,7 +169,7 @@ private slots:
             if (about)
                 about->Unload();
         });
-        opener->mnuAbout->trigger();
+        Choose(opener->mnuAbout);
         QCOMPARE(owner, opener->objectName());
         QCOMPARE(modal, QStringLiteral("frmAbout"));
         QVERIFY(dialog);

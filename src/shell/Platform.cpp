@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -50,6 +51,10 @@ MsgAnswer realMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
         box.raise();
         box.activateWindow();
     });
+    // The icon tells information from a stop; a screen reader says which.
+    if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        picture->setAccessibleName(icon == MsgIcon::Stop ? QStringLiteral("Stop")
+                                                         : QStringLiteral("Information"));
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

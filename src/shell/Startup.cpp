@@ -8,6 +8,7 @@
 #include "shell/Steps.h"
 #include "shell/UpdateReminder.h"
 #include "shell/WindowWatch.h"
+#include "ui/Accessible.h"
 #include "ui/Look.h"
 #include "ui/frmMain.h"
 
@@ -26,6 +27,7 @@ void PrepareApplication()
     Identity::Announce();
     QApplication::setQuitOnLastWindowClosed(false);
     Look::InstallFontFallbacks();
+    Accessible::Install();
     // The style caches each button drawing per palette, and every reading window brings new palettes:
     // with the cache on, memory would climb with every reading. The pictures are held by their sets.
     QPixmapCache::setCacheLimit(0);

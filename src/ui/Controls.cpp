@@ -39,6 +39,7 @@ QString LinkDescription(const QString& address)
 
 void LinkLabel::LeadsTo(const QString& address)
 {
+    address_ = address;
     setAccessibleDescription(LinkDescription(address));
 }
 
@@ -92,6 +93,11 @@ FrameBox::FrameBox(const char* name, QWidget* parent, Edge edge, const QString& 
     setAutoFillBackground(true);
 }
 
+QString FrameBox::Caption() const
+{
+    return Look::LabelCaption(caption_);
+}
+
 void FrameBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -109,7 +115,7 @@ void FrameBox::paintEvent(QPaintEvent*)
         painter.drawRect(box.adjusted(1, 1, 0, 0));
     }
     if (!caption_.isEmpty()) {
-        const QString text = Look::LabelCaption(caption_);
+        const QString text = Caption();
         const QRect textRect(8, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
         painter.fillRect(textRect, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));

@@ -21,12 +21,16 @@ public:
 
     // Tells screen readers which page a click opens.
     void LeadsTo(const QString& address);
+    QString Address() const { return address_; }
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString address_;
 };
 
 class PictureBox : public QLabel
@@ -48,6 +52,8 @@ class FrameBox : public QFrame
 public:
     enum class Edge { Standard, Flat };
     FrameBox(const char* name, QWidget* parent, Edge edge, const QString& caption = QString());
+    // The caption as painted.
+    QString Caption() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

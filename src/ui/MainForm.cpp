@@ -33,7 +33,8 @@ MainForm::MainForm(int clientWidth, int clientHeight, Qt::WindowFlags extraButto
     connect(mnuOnline, &QAction::triggered, this, &MainForm::mnuOnline_Click);
     connect(mnuVisit, &QAction::triggered, this, &MainForm::mnuVisit_Click);
     connect(mnuUpdate, &QAction::triggered, this, &MainForm::mnuUpdate_Click);
-    connect(mnuAbout, &QAction::triggered, this, &MainForm::mnuAbout_Click);
+    // Queued: About is modal, and whoever chose the entry (a screen reader too) gets its answer first.
+    connect(mnuAbout, &QAction::triggered, this, &MainForm::mnuAbout_Click, Qt::QueuedConnection);
     connect(mnuDonate, &QAction::triggered, this, &MainForm::mnuDonate_Click);
     connect(mnuMakeMoney, &QAction::triggered, this, &MainForm::mnuMakeMoney_Click);
 }

@@ -4,6 +4,7 @@
 #include "shell/Identity.h"
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
+#include "ui/Accessible.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
 
@@ -73,6 +74,7 @@ frmAbout::frmAbout()
     picIcon->setAccessibleName(Identity::Name);
     lblHomePage->LeadsTo(modHelp::HomePage);
     lblCobrand->LeadsTo(modHelp::FullBrandPage);
+    Accessible::SetReadingOrder(w, {picIcon, Label2, Label1, lblHomePage, Label3, lblCobrand, Line1, cmdOK});
     setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();
     // OK is both the default and the cancel button: Enter and Esc press it wherever the focus is.

@@ -4,6 +4,7 @@
 #include "shell/Identity.h"
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
+#include "ui/Accessible.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
 #include "ui/frmFarewell.h"
@@ -37,6 +38,16 @@ void ShowName(QLabel* label, const QWidget& picture, const QString& name)
     label->setText(name);
     label->resize(std::clamp(QFontMetrics(font).horizontalAdvance(name), label->minimumWidth(), room),
                   label->height());
+}
+
+// A name read out as a sentence of its own, so that a reader pauses after it.
+QString Sentence(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.endsWith(QLatin1Char('.')) || trimmed.endsWith(QLatin1Char('!')) ||
+        trimmed.endsWith(QLatin1Char('?')))
+        return trimmed;
+    return trimmed + QLatin1Char('.');
 }
 
 } // namespace
@@ -110,6 +121,15 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     Label14->LeadsTo(modHelp::HomePage);
     lblCobrand->LeadsTo(modHelp::CoBrandPage);
     picTC->setFocusPolicy(Qt::StrongFocus);
+    // Each heading labels the text beside or below it.
+    Label1->setBuddy(lblTarotCard);
+    Label3->setBuddy(lblMoreAboutTarotCard);
+    Label7->setBuddy(lblGems);
+    Label5->setBuddy(lblMoreAboutgems);
+    Accessible::SetReadingOrder(w, {Label14, Label2, Frame2, Frame1, Frame5});
+    Accessible::SetReadingOrder(Frame2, {Label1, lblTarotCard, Label3, lblMoreAboutTarotCard, picTC});
+    Accessible::SetReadingOrder(Frame1, {Label7, lblGems, Label5, lblMoreAboutgems, picGems});
+    Accessible::SetReadingOrder(Frame5, {lblCobrand, cmdExit, cmdBack});
     setTabOrder(cmdBack, cmdExit);
     setTabOrder(cmdExit, picGems);
     setTabOrder(picGems, picTC);
@@ -142,7 +162,18 @@ void frmDisplay::ShowReading(int i)
         display.picGems->setAccessibleName(CrystalNames[i]);
     });
     Step([i] { form<frmDisplay>().lblMoreAboutgems->setText(CrystalDescriptions[i]); });
+    Step([] { form<frmDisplay>().AnnounceReading(); });
     Step([] { form<frmDisplay>().Show(); });
+}
+
+void frmDisplay::AnnounceReading()
+{
+    // What the window is about, said when it opens: the card, its meaning, the crystal, its description.
+    QStringList parts;
+    for (const QLabel* label : {lblTarotCard, lblMoreAboutTarotCard, lblGems, lblMoreAboutgems})
+        if (!label->text().isEmpty())
+            parts << Sentence(label->text());
+    setAccessibleDescription(parts.join(QLatin1Char(' ')));
 }
 
 void frmDisplay::cmdBack_Click()

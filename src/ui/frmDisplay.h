@@ -14,6 +14,8 @@ public:
 
     // Writes the six reading fields for reading index i (1..21), in order, then shows the window.
     static void ShowReading(int i);
+    // Describes the window by its reading, for screen readers to say when it opens.
+    void AnnounceReading();
 
     FrameBox* Frame2;
     PictureBox* picTC;

@@ -8,6 +8,7 @@
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
 #include "shell/modTellAFriend.h"
+#include "ui/Accessible.h"
 #include "ui/KeyCodes.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <cmath>
 
 using Look::Family;
@@ -118,6 +120,10 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     txtFriendName->setAccessibleName(QStringLiteral("Friend's name"));
     txtFriendEmail->setAccessibleName(QStringLiteral("Friend's e-mail address"));
     txtMessage->setAccessibleName(QStringLiteral("Message to your friend"));
+    Accessible::SetReadingOrder(w, {Picture1, Label1, Label2, Check1, cmdClose, Frame2, Frame6});
+    Accessible::SetReadingOrder(Frame2,
+                                {txtName, txtEmail, txtFriendName, txtFriendEmail, cmdSubmit, txtMessage});
+    Accessible::SetReadingOrder(Frame6, {Label3, lblGoToHome});
     setTabOrder(cmdClose, Check1);
     setTabOrder(Check1, Picture1);
     setTabOrder(Picture1, txtName);
@@ -168,7 +174,9 @@ void frmFarewell::Check1_Click()
 {
     if (!Check1->isChecked())
         return;
-    Check1->setChecked(false);
+    // Cleared on the next turn of the event loop: Qt tells screen readers of the tick only after this
+    // handler, so clearing it here would have them hear "not checked" alone.
+    QTimer::singleShot(0, Check1, [box = Check1] { box->setChecked(false); });
     Step(modHelp::OpenHomePage);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/Platform.h"
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
+#include "ui/Accessible.h"
 #include "ui/KeyCodes.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
@@ -84,6 +85,8 @@ frmMain::frmMain()
     AddSeparator(mnuFile, "mnuSep3");
     mnuExit = AddEntry(mnuFile, "mnuExit", QStringLiteral("E&xit"));
 
+    Accessible::SetReadingOrder(w, {Label14, Label2, Frame1, cmdCalculate, fraFullBrand});
+    Accessible::SetReadingOrder(fraFullBrand, {lblFullBrand, lblCobrand});
     setTabOrder(txtName, cmdCalculate);
     txtName->setFocus();
     txtName->installEventFilter(this);
@@ -94,7 +97,9 @@ frmMain::frmMain()
     lblCobrand->LeadsTo(modHelp::CoBrandPage);
 
     connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
-    connect(mnuMayan, &QAction::triggered, this, &frmMain::mnuMayan_Click);
+    // Queued: the entry may open a message box, and whoever chose it (a screen reader too) gets its
+    // answer first.
+    connect(mnuMayan, &QAction::triggered, this, &frmMain::mnuMayan_Click, Qt::QueuedConnection);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(lblFullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
     connect(lblCobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);

@@ -1,0 +1,233 @@
+// What a screen reader finds in each window's tree: links that open their page, panels that are named
+// groupings rather than windows, texts readable through the text interface, the controls in reading
+// order, only what is on screen reported as showing, and the reading said by the window that shows it.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "reading/modLumenfold.h"
+#include "shell/Sites.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmFarewell.h"
+#include "ui/frmMain.h"
+
+#include <QAccessible>
+#include <QTimer>
+
+namespace
+{
+
+QAccessibleInterface* Face(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Every interface below the window, depth first in the order a reader walks them.
+QList<QAccessibleInterface*> Tree(QAccessibleInterface* node)
+{
+    QList<QAccessibleInterface*> all;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i)) {
+            all << child;
+            all << Tree(child);
+        }
+    return all;
+}
+
+QStringList ChildNames(QWidget* container)
+{
+    QStringList names;
+    QAccessibleInterface* face = Face(container);
+    for (int i = 0; i < face->childCount(); ++i)
+        names << face->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+QString Read(QWidget* widget)
+{
+    QAccessibleTextInterface* text = Face(widget)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
+}
+
+frmDisplay& Reading(int i)
+{
+    frmMain& main = form<frmMain>();
+    main.Show();
+    main.txtName->setPlainText(QStringLiteral("WHY"));
+    modLumenfold::testing::FixNextRandom({(static_cast<float>(i) - 0.5f) / 21.0f});
+    main.cmdCalculate->click();
+    return form<frmDisplay>();
+}
+
+} // namespace
+
+class AccessibleTreeTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+
+private slots:
+    void init() { desktop = std::make_unique<Desktop>(); }
+    void cleanup() { desktop.reset(); }
+
+    // Every window: no control below the window claims a window's role, and each link is a link to
+    // its page that is no Tab stop.
+    void rolesInEveryWindow()
+    {
+        frmMain& main = ShownActive<frmMain>();
+        frmDisplay& display = Reading(3);
+        frmFarewell& farewell = ShownActive<frmFarewell>();
+        frmAbout& about = form<frmAbout>();
+        about.show();
+        for (QWidget* window : std::initializer_list<QWidget*>{&main, &display, &farewell, &about}) {
+            int links = 0;
+            for (QAccessibleInterface* node : Tree(Face(window))) {
+                QVERIFY2(node->role() != QAccessible::Border && node->role() != QAccessible::Window,
+                         qPrintable(window->objectName() + ": " + node->object()->objectName()));
+                if (node->role() != QAccessible::Link)
+                    continue;
+                ++links;
+                auto* link = qobject_cast<LinkLabel*>(node->object());
+                QVERIFY(link);
+                QCOMPARE(node->text(QAccessible::Value), link->Address());
+                QVERIFY(!node->state().focusable);
+                QCOMPARE(node->actionInterface()->actionNames(),
+                         QStringList{QAccessibleActionInterface::pressAction()});
+            }
+            QVERIFY2(links > 0, qPrintable(window->objectName()));
+        }
+        QCOMPARE(Face(about.Line1)->role(), QAccessible::Separator);
+    }
+
+    void panelsAreNamedByTheirCaption()
+    {
+        frmMain& main = form<frmMain>();
+        frmFarewell& farewell = form<frmFarewell>();
+        const QList<QPair<QWidget*, QString>> panels{{main.Frame1, "Enter Your Question"},
+                                                     {farewell.Frame2, "Refer A Friend"},
+                                                     {farewell.Frame6, "Download Orrisel Softwares"},
+                                                     {main.fraFullBrand, QString()}};
+        for (const auto& [panel, caption] : panels) {
+            QCOMPARE(Face(panel)->role(), QAccessible::Grouping);
+            QCOMPARE(Face(panel)->text(QAccessible::Name), caption);
+        }
+    }
+
+    // The press answers at once; the page opens on the next turn of the event loop.
+    void activatingALinkOpensItsPage()
+    {
+        frmMain& main = ShownActive<frmMain>();
+        const QList<QPair<LinkLabel*, QString>> links{{main.Label14, modHelp::HomePage},
+                                                      {main.lblFullBrand, modHelp::FullBrandPage},
+                                                      {main.lblCobrand, modHelp::CoBrandPage}};
+        for (const auto& [link, page] : links) {
+            desktop->urls.clear();
+            Face(link)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(desktop->urls.isEmpty());
+            QTRY_COMPARE(desktop->urls, QStringList{page});
+        }
+    }
+
+    // The two offers share one place; the one underneath is not on screen.
+    void onlyTheOfferInFrontIsShowing()
+    {
+        frmMain& main = ShownActive<frmMain>();
+        for (LinkLabel* front : {main.lblCobrand, main.lblFullBrand}) {
+            front->raise();
+            LinkLabel* under = front == main.lblCobrand ? main.lblFullBrand : main.lblCobrand;
+            QVERIFY(!Face(front)->state().offscreen);
+            QVERIFY(Face(under)->state().offscreen);
+        }
+    }
+
+    void questionBoxAloneHasTheFocus()
+    {
+        frmMain& main = ShownActive<frmMain>();
+        QVERIFY(main.txtName->hasFocus());
+        QStringList focused;
+        for (QAccessibleInterface* node : Tree(Face(&main)))
+            if (node->state().focused)
+                focused << node->object()->objectName();
+        QCOMPARE(focused, QStringList{"txtName"});
+    }
+
+    void readingWindowInReadingOrder()
+    {
+        frmDisplay& display = Reading(1);
+        QCOMPARE(ChildNames(display.Frame2->parentWidget()),
+                 (QStringList{display.Label14->text(), "ZK Lumenfold", "", "", ""}));
+        QAccessibleInterface* client = Face(display.Frame2->parentWidget());
+        QCOMPARE(client->indexOfChild(Face(display.Frame2)), 2);
+        QCOMPARE(client->indexOfChild(Face(display.Frame1)), 3);
+        QCOMPARE(client->indexOfChild(Face(display.Frame5)), 4);
+        QCOMPARE(client->child(2)->object(), display.Frame2);
+        const QString meaning = modLumenfold::CardMeanings[1];
+        const QString description = modLumenfold::CrystalDescriptions[1];
+        QCOMPARE(ChildNames(display.Frame2),
+                 (QStringList{"Tarot Card", modLumenfold::CardNames[1], "More About the Tarot Card", meaning,
+                              modLumenfold::CardNames[1]}));
+        QCOMPARE(ChildNames(display.Frame1),
+                 (QStringList{"Associated Crystal", modLumenfold::CrystalNames[1], "More About the Crystal",
+                              description, modLumenfold::CrystalNames[1]}));
+        QCOMPARE(ChildNames(display.Frame5).mid(1), (QStringList{"Exit", "Back"}));
+    }
+
+    void readingTextsAndHeadings()
+    {
+        frmDisplay& display = Reading(7);
+        QCOMPARE(Read(display.lblTarotCard), modLumenfold::CardNames[7]);
+        QCOMPARE(Read(display.lblMoreAboutTarotCard), modLumenfold::CardMeanings[7]);
+        QCOMPARE(Read(display.lblGems), modLumenfold::CrystalNames[7]);
+        QCOMPARE(Read(display.lblMoreAboutgems), modLumenfold::CrystalDescriptions[7]);
+        QCOMPARE(Read(display.Label1), QStringLiteral("Tarot Card"));
+
+        const QList<QPair<QLabel*, QLabel*>> headings{{display.Label1, display.lblTarotCard},
+                                                      {display.Label3, display.lblMoreAboutTarotCard},
+                                                      {display.Label7, display.lblGems},
+                                                      {display.Label5, display.lblMoreAboutgems}};
+        for (const auto& [heading, text] : headings) {
+            const auto labels = Face(heading)->relations(QAccessible::Labelled);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.front().first->object(), text);
+            const auto labelledBy = Face(text)->relations(QAccessible::Label);
+            QCOMPARE(labelledBy.size(), 1);
+            QCOMPARE(labelledBy.front().first->object(), heading);
+        }
+
+        // The window says the card and its meaning, then the crystal and its description.
+        const QString said = Face(&display)->text(QAccessible::Description);
+        const QStringList parts{modLumenfold::CardNames[7], modLumenfold::CardMeanings[7].left(40),
+                                modLumenfold::CrystalNames[7], modLumenfold::CrystalDescriptions[7].left(40)};
+        qsizetype at = 0;
+        for (const QString& part : parts) {
+            const qsizetype found = said.indexOf(part, at);
+            QVERIFY2(found >= at, qPrintable(part + " in " + said));
+            at = found + part.size();
+        }
+        QVERIFY(said.startsWith(modLumenfold::CardNames[7] + ". "));
+    }
+
+    // Entries that open a modal window give their answer first and do the work on the next turn.
+    void menuEntriesAnswerBeforeTheirModalWindow()
+    {
+        frmMain& main = ShownActive<frmMain>();
+        main.mnuMayan->trigger();
+        QVERIFY(desktop->messages.empty());
+        QTRY_COMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter  Your Question !")});
+
+        bool sawAbout = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&sawAbout] {
+            if (isLoaded<frmAbout>()) {
+                sawAbout = true;
+                unload<frmAbout>();
+            }
+        });
+        poll.start(10);
+        main.mnuAbout->trigger();
+        QVERIFY(!isLoaded<frmAbout>());
+        QTRY_VERIFY(sawAbout);
+    }
+};
+
+LUMENFOLD_TEST_MAIN(AccessibleTreeTest)
+#include "test_accessible_tree.moc"
