@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On a Wayland desktop with Xwayland the program chooses X11 by itself: its windows come up on Xwayland,
-# where it may centre them and keep the farewell window above. Run natively on Wayland (the user's own
+# where a desktop's window manager may let it centre them and keep the farewell window above (weston's
+# own does neither). Run natively on Wayland (the user's own
 # choice) it gives the compositor the desktop entry's name as its app id. Under weston's headless
 # backend, which has no input devices at all, the program starts and shows its question window; the
 # reading is made under weston's X11 backend, nested in the scenario's X server, where there is a
@@ -71,35 +72,35 @@ wait_until compositor_window || fail "no weston window on $XVFB_DISPLAY"
 DISPLAY=$XVFB_DISPLAY focus "$COMPOSITOR"
 export WAYLAND_DISPLAY=lumenfold-nested DISPLAY=$XWAYLAND
 
-# click_at ID DX DY: a click at that point of the Xwayland window, made on the outer X server. Weston
-# gives a new Xwayland window the keyboard only when it is clicked.
+# click_at ID DX DY: a click at that point of the Xwayland window, made on the outer X server.
 click_at() {
     local x y
     read -r x y < <(window_position "$1")
     DISPLAY=$XVFB_DISPLAY xdo mousemove --sync $((x + $2)) $((y + $3)) click 1 || fail "click into $1"
     sleep 0.2
 }
-nested_keys() { DISPLAY=$XVFB_DISPLAY keys "$@"; }
 
 : >"$WORK/app.log"
 start_app
 wait_window "$APP_PID" "$TITLE_MAIN"
 main=$WIN
+# The first window has the keyboard once the compositor has shown it: the question is typed and the
+# reading asked for by its access key.
+sleep 1
 click_at "$main" 270 170 # the question box
 DISPLAY=$XVFB_DISPLAY xdo type --delay 30 will || fail "typing"
-nested_keys alt+l
+DISPLAY=$XVFB_DISPLAY keys alt+l
 wait_gone "$main"
 wait_window "$APP_PID" "$TITLE_MAIN"
 reading=$WIN
 check_eq "$(window_size "$reading")" "777 415" "size of the reading window"
-click_at "$reading" 400 60 # the card's panel
-nested_keys alt+x
+# Weston (10.0) hands the keyboard to no later Xwayland window of the program, not even on a click, so
+# the way out is by the mouse: Exit in the reading window, then Exit in the farewell window.
+click_at "$reading" 648 390
 wait_gone "$reading"
 wait_window "$APP_PID" "$TITLE_MAIN"
 farewell=$WIN
-[[ $(xprop -id "$farewell" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "the farewell window is not kept above"
-click_at "$farewell" 370 20 # the support message
-nested_keys alt+x
+click_at "$farewell" 441 196
 wait_exit "$APP_PID"
 check_eq "$STATUS" 0 "exit status on Xwayland"
 e2e_log "passed"
