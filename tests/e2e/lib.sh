@@ -400,6 +400,22 @@ menu() {
     keys "$@"
 }
 
+# refer_a_friend NAME EMAIL FRIEND FRIEND_EMAIL: in the focused farewell window (the focus on Exit, as it
+# comes up) types the four values by the tab order (Check1, Picture1, txtName, cmdSubmit, txtEmail,
+# txtFriendEmail, txtFriendName; each box clears its placeholder as Tab brings the focus in) and presses
+# Refer A Friend Now.
+refer_a_friend() {
+    keys Tab Tab Tab
+    type_text "$1"
+    keys Tab Tab
+    type_text "$2"
+    keys Tab
+    type_text "$4"
+    keys Tab
+    type_text "$3"
+    keys alt+n
+}
+
 # add_keys TEXT: puts every letter of TEXT that the keyboard map lacks on a free key, on both levels, so
 # that type_text can press it as it is. Call before the program starts: xdotool would otherwise bind
 # such a letter for a moment only, and a program reading the changed map late gets an empty key.

@@ -43,16 +43,7 @@ for launcher in nobrowser printing broken; do
     wait_window "$APP_PID" "$TITLE_MAIN"
     farewell=$WIN
     focus "$farewell"
-    # Tab order from Exit: Check1, Picture1, txtName, cmdSubmit, txtEmail, txtFriendEmail, txtFriendName.
-    keys Tab Tab Tab
-    type_text "$name"
-    keys Tab Tab
-    type_text "$email"
-    keys Tab
-    type_text "$friend_email"
-    keys Tab
-    type_text "$friend"
-    keys alt+n
+    refer_a_friend "$name" "$email" "$friend" "$friend_email"
     # The launcher (if any) has had its time to print; then the program is ended by its own Exit.
     sleep 1
     focus "$farewell"

@@ -24,18 +24,8 @@ wait_window "$APP_PID" "$TITLE_MAIN"
 farewell=$WIN
 [[ $farewell != "$main" ]] || fail "no farewell window"
 
-# Tab order from Exit (the first focus): Check1, Picture1, txtName, cmdSubmit, txtEmail, txtFriendEmail,
-# txtFriendName. Each box clears its placeholder when Tab brings the focus in.
 focus "$farewell"
-keys Tab Tab Tab
-type_text "$name"
-keys Tab Tab
-type_text "$email"
-keys Tab
-type_text "$friend_email"
-keys Tab
-type_text "$friend"
-keys alt+n
+refer_a_friend "$name" "$email" "$friend" "$friend_email"
 wait_urls 2
 url=$(sed -n 2p "$URL_LOG")
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <unistd.h>
 
 namespace Bench
 {
@@ -41,6 +42,18 @@ inline long StatusKiB(const char* field)
     }
     std::fclose(f);
     return value;
+}
+
+// What every first-paint probe prints once its window has painted, then the process ends at once: the
+// clocks taken at main() and after the application object, now, and the memory figures.
+[[noreturn]] inline void ReportFirstPaintAndExit(std::int64_t tMain, std::int64_t tApp)
+{
+    const std::int64_t tPaint = NowNs();
+    std::printf("main_ns=%lld app_ns=%lld paint_ns=%lld hwm_kib=%ld rss_kib=%ld\n", static_cast<long long>(tMain),
+                static_cast<long long>(tApp), static_cast<long long>(tPaint), StatusKiB("VmHWM"),
+                StatusKiB("VmRSS"));
+    std::fflush(stdout);
+    ::_exit(0);
 }
 
 class PaintWatchApp : public QApplication

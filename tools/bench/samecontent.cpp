@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <unistd.h>
 
 namespace
 {
@@ -49,14 +48,7 @@ int main(int argc, char** argv)
     const std::int64_t tMain = Bench::NowNs();
     Bench::PaintWatchApp app(argc, argv);
     const std::int64_t tApp = Bench::NowNs();
-    app.Arm(QStringLiteral("samecontent"), [&] {
-        const std::int64_t tPaint = Bench::NowNs();
-        std::printf("main_ns=%lld app_ns=%lld paint_ns=%lld hwm_kib=%ld rss_kib=%ld\n",
-                    static_cast<long long>(tMain), static_cast<long long>(tApp),
-                    static_cast<long long>(tPaint), Bench::StatusKiB("VmHWM"), Bench::StatusKiB("VmRSS"));
-        std::fflush(stdout);
-        ::_exit(0);
-    });
+    app.Arm(QStringLiteral("samecontent"), [&] { Bench::ReportFirstPaintAndExit(tMain, tApp); });
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     const QColor banner(0, 105, 136), link(32, 191, 219), face(224, 224, 224);
 
