@@ -1,5 +1,7 @@
 #pragma once
-// Web pages, the update reminder and shutdown.
+// The maker's web pages, each opened in the default browser. The rest of modHelp: the update reminder
+// (UpdateReminder.h), the settings store (Settings.h) and shutdown (Shutdown.h); the pages are
+// implemented in WebPages.cpp.
 #include "shell/Sites.h"
 
 namespace modHelp

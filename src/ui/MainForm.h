@@ -20,7 +20,7 @@ public:
     QAction* mnuMakeMoney;
 
 protected:
-    // helpSeparators: the names of the two separators of the Help menu.
+    // firstHelpSeparator, secondHelpSeparator: the names of the Help menu's two separators.
     MainForm(int clientWidth, int clientHeight, Qt::WindowFlags extraButtons, const char* firstHelpSeparator,
              const char* secondHelpSeparator);
 
