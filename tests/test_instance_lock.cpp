@@ -29,8 +29,19 @@ constexpr uid_t OtherUser = 65534;
 const QFileDevice::Permissions Private =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-enum class Left { Nothing, Empty, Garbage, OtherHost, EmptyFolder, FullFolder, DanglingLink, LinkToOwnFile, Fifo,
-                  Device, Unreadable };
+enum class Left {
+    Nothing,
+    Empty,
+    Garbage,
+    OtherHost,
+    EmptyFolder,
+    FullFolder,
+    DanglingLink,
+    LinkToOwnFile,
+    Fifo,
+    Device,
+    Unreadable
+};
 
 QString Lock(const QString& folder)
 {
@@ -98,7 +109,8 @@ private slots:
     {
         InstanceLock::Release();
         // Folders made read-only or given away must be emptied by their owner's rights again.
-        QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+rwx"), root->path()});
+        QProcess::execute(QStringLiteral("chmod"),
+                          {QStringLiteral("-R"), QStringLiteral("u+rwx"), root->path()});
         root.reset();
     }
 
@@ -210,8 +222,9 @@ private slots:
 
         // A real process that holds the lock and is killed outright.
         QProcess holder;
-        holder.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec 9>>\"$0\" && flock -x 9 && "
-                                                                                 "exec sleep 60"),
+        holder.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                            QStringLiteral("exec 9>>\"$0\" && flock -x 9 && "
+                                                           "exec sleep 60"),
                                             lock});
         QVERIFY(holder.waitForStarted());
         QTRY_VERIFY(!OtherCopy(lock).Locked());
@@ -276,7 +289,8 @@ private slots:
             const QFileInfo info(path);
             QVERIFY(info.isDir() && !info.isSymLink());
             QCOMPARE(info.ownerId(), ::geteuid());
-            QCOMPARE(info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+            QCOMPARE(info.permissions() &
+                         ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
                      Private);
         } else if (how == QLatin1String("open")) {
             // A folder that is not ours to close is not closed for us either.
@@ -289,14 +303,15 @@ private slots:
     // at all, the program starts unguarded, and never makes a lock at the file system's root.
     void fallbackFolders()
     {
-        const QString tmp = MakeFolder(QStringLiteral("tmp"), Private | QFileDevice::ReadOther |
-                                                                  QFileDevice::WriteOther | QFileDevice::ExeOther);
+        const QString tmp =
+            MakeFolder(QStringLiteral("tmp"),
+                       Private | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
         const QString cache = MakeFolder(QStringLiteral("cache"));
         qputenv("TMPDIR", QFile::encodeName(tmp));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
         const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        const QString readOnly = MakeFolder(QStringLiteral("read-only-runtime"),
-                                            QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QString readOnly =
+            MakeFolder(QStringLiteral("read-only-runtime"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(readOnly));
         const QString ownTmp = tmp + QStringLiteral("/lumenfold-%1").arg(::geteuid());
         const QString ownCache = cache + QStringLiteral("/lumenfold");

@@ -45,14 +45,15 @@ private slots:
     void cut_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("before");    // the box's text; the paste goes at its end
-        QTest::addColumn<int>("selected");      // characters selected before the end, replaced by the paste
+        QTest::addColumn<QString>("before"); // the box's text; the paste goes at its end
+        QTest::addColumn<int>("selected");   // characters selected before the end, replaced by the paste
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
         const QString full = Letters(TextBox::PasteLimit);
         const QString mega = Letters(1024 * 1024);
         for (const char* box : {"question", "message"}) {
-            QTest::addRow("%s: short text, unchecked", box) << box << "AB" << 0 << "why 42?" << "ABwhy 42?";
+            QTest::addRow("%s: short text, unchecked", box) << box << "AB" << 0 << "why 42?"
+                                                            << "ABwhy 42?";
             QTest::addRow("%s: 1 MiB on one line", box) << box << "" << 0 << mega << full;
             QTest::addRow("%s: exactly the limit", box) << box << "" << 0 << full << full;
             QTest::addRow("%s: onto 29,990 characters", box)

@@ -418,7 +418,8 @@ private slots:
             QVERIFY(!window->acceptDrops());
             for (const QWidget* widget : window->findChildren<QWidget*>())
                 QVERIFY2(!widget->acceptDrops(),
-                         qPrintable(window->objectName() + QLatin1Char('/') + widget->objectName() + QLatin1Char(' ') +
+                         qPrintable(window->objectName() + QLatin1Char('/') + widget->objectName() +
+                                    QLatin1Char(' ') +
                                     QString::fromLatin1(widget->metaObject()->className())));
         }
     }

@@ -60,7 +60,8 @@ void TestQuietLog::redact_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("expected");
     const QString referral = QStringLiteral("https://www.orrisel.example/zkor-refer-a-friend.php");
-    QTest::newRow("no address") << "Nothing to hide here" << "Nothing to hide here";
+    QTest::newRow("no address") << "Nothing to hide here"
+                                << "Nothing to hide here";
     QTest::newRow("quoted, as Qt warns of a missing browser")
         << "Unable to detect a web browser to launch '" + referral +
                "?taf1=Ann%20Lee&taf2=ann@x.example&taf3=Hi&taf4=Bob&taf5=bob@y.example&taf6=x'"
@@ -77,9 +78,10 @@ void TestQuietLog::redact_data()
     QTest::newRow("two quoted addresses keep the text between them out")
         << "'https://a.example/p?x=1' and 'mailto://b.example/q?y=2'"
         << "'https://a.example/p'";
-    QTest::newRow("no host") << "see file:///home/ann/secret.txt" << "see file://";
-    QTest::newRow("letters beyond ASCII in the path")
-        << "'https://www.example/pfad/ä?taf1=Zoë'" << "'https://www.example/pfad/%C3%A4'";
+    QTest::newRow("no host") << "see file:///home/ann/secret.txt"
+                             << "see file://";
+    QTest::newRow("letters beyond ASCII in the path") << "'https://www.example/pfad/ä?taf1=Zoë'"
+                                                      << "'https://www.example/pfad/%C3%A4'";
 }
 
 void TestQuietLog::redact()
@@ -121,7 +123,8 @@ void TestQuietLog::startedProgramsCannotPrint()
         QuietLog::WithoutOutput([&] {
             started = QProcess::startDetached(
                 QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"), QStringLiteral("echo taf1=Ann; echo taf2=ann@x.example >&2; : >'%1'").arg(done)});
+                {QStringLiteral("-c"),
+                 QStringLiteral("echo taf1=Ann; echo taf2=ann@x.example >&2; : >'%1'").arg(done)});
         });
         QVERIFY(started);
         QTRY_VERIFY(QFile::exists(done));
@@ -141,12 +144,19 @@ void TestQuietLog::platformChoice_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("chooses");
     const QStringList none;
-    QTest::newRow("Wayland with Xwayland") << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << none << true;
-    QTest::newRow("Wayland session, socket by default") << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":0") << none << true;
-    QTest::newRow("X11 only") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0") << none << false;
-    QTest::newRow("Wayland without Xwayland") << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray() << none << false;
-    QTest::newRow("the user chose by variable") << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << none << false;
-    QTest::newRow("the user chose by argument") << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << QStringList{"-platform", "wayland"} << false;
+    QTest::newRow("Wayland with Xwayland")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << none << true;
+    QTest::newRow("Wayland session, socket by default")
+        << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":0") << none << true;
+    QTest::newRow("X11 only") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0") << none
+                              << false;
+    QTest::newRow("Wayland without Xwayland")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray() << none << false;
+    QTest::newRow("the user chose by variable") << QByteArray("wayland") << QByteArray("wayland-0")
+                                                << QByteArray() << QByteArray(":0") << none << false;
+    QTest::newRow("the user chose by argument")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":0")
+        << QStringList{"-platform", "wayland"} << false;
 }
 
 void TestQuietLog::platformChoice()

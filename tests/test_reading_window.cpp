@@ -87,7 +87,8 @@ private slots:
         QVERIFY(!label->wordWrap());
         const QFontMetrics metrics(label->font());
         QVERIFY2(metrics.horizontalAdvance(name) <= label->width(),
-                 qPrintable(QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(name)).arg(label->width())));
+                 qPrintable(
+                     QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(name)).arg(label->width())));
         QVERIFY(metrics.height() <= label->height());
         // Its place, height, font and weight are the table's; it ends before the picture begins.
         QCOMPARE(label->pos(), card ? QPoint(96, 24) : QPoint(144, 24));
@@ -95,7 +96,9 @@ private slots:
         QCOMPARE(label->font().pointSizeF(), 9.0);
         QVERIFY(label->font().bold());
         QVERIFY2(label->geometry().right() < picture->x(),
-                 qPrintable(QStringLiteral("ends at %1, picture at %2").arg(label->geometry().right()).arg(picture->x())));
+                 qPrintable(QStringLiteral("ends at %1, picture at %2")
+                                .arg(label->geometry().right())
+                                .arg(picture->x())));
         // A later reading of a short name (Empress, Emerald) has the table's font and width again.
         display.cmdBack->click();
         frmDisplay& plain = Reading(3);
@@ -275,7 +278,8 @@ private slots:
     void focusedPictureShowsIt()
     {
         frmDisplay& display = Reading(5);
-        for (QWidget* picture : {static_cast<QWidget*>(display.picGems), static_cast<QWidget*>(display.picTC)}) {
+        for (QWidget* picture :
+             {static_cast<QWidget*>(display.picGems), static_cast<QWidget*>(display.picTC)}) {
             display.cmdBack->setFocus(Qt::TabFocusReason);
             const QImage unfocused = picture->grab().toImage();
             picture->setFocus(Qt::TabFocusReason);

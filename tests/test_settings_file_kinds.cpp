@@ -60,12 +60,22 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-enum class Thing { Fifo, Device, Socket, DanglingLink, LinkToFifo, LinkToDevice, LinkToOthersFile, LinkToOwnFile };
+enum class Thing {
+    Fifo,
+    Device,
+    Socket,
+    DanglingLink,
+    LinkToFifo,
+    LinkToDevice,
+    LinkToOthersFile,
+    LinkToOwnFile
+};
 
 // The kind, device number, link target and contents of whatever is at a path, to see that nothing changed.
 QString Fingerprint(const QString& path)
 {
-    struct stat info {};
+    struct stat info {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return QStringLiteral("missing");
     QString print = QStringLiteral("mode %1 dev %2").arg(info.st_mode, 0, 8).arg(info.st_rdev);
@@ -132,7 +142,8 @@ class SettingsFileKindsTest : public QObject
             if (!file.open(QIODevice::WriteOnly) || file.write(ownContent) != ownContent.size())
                 return false;
             file.close();
-            if (thing == Thing::LinkToOthersFile && ::chown(targetName.constData(), OtherUser, OtherUser) != 0)
+            if (thing == Thing::LinkToOthersFile &&
+                ::chown(targetName.constData(), OtherUser, OtherUser) != 0)
                 return false;
             return QFile::link(target, File());
         }
@@ -189,8 +200,8 @@ private slots:
         QVERIFY(!oldDate.isEmpty());
         QFile::remove(File());
         if (!Plant(thing, oldDate)) {
-            if (::geteuid() != 0 && (thing == Thing::Device || thing == Thing::LinkToDevice ||
-                                     thing == Thing::LinkToOthersFile))
+            if (::geteuid() != 0 &&
+                (thing == Thing::Device || thing == Thing::LinkToDevice || thing == Thing::LinkToOthersFile))
                 QSKIP("making a device node or another user's file needs root");
             QFAIL("cannot put the thing in place");
         }
@@ -209,7 +220,8 @@ private slots:
         QCOMPARE(Fingerprint(File()), before);
         QCOMPARE(Fingerprint(target), targetBefore);
         QVERIFY(QDir(QFileInfo(File()).absolutePath())
-                    .entryList({QStringLiteral("lumenfold.ini.*")}, QDir::AllEntries | QDir::System | QDir::Hidden)
+                    .entryList({QStringLiteral("lumenfold.ini.*")},
+                               QDir::AllEntries | QDir::System | QDir::Hidden)
                     .isEmpty());
     }
 

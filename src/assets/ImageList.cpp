@@ -15,7 +15,8 @@ const QPixmap& ImageList::ListImages(int position) const
     QPixmap& picture = pictures_[static_cast<std::size_t>(position - 1)];
     if (picture.isNull()) {
         // Read straight into the set: the pictures are held here, not in the shared pixmap cache.
-        QImageReader reader(QStringLiteral("%1/%2.jpg").arg(folder_).arg(position, 2, 10, QLatin1Char('0')), "JPG");
+        QImageReader reader(QStringLiteral("%1/%2.jpg").arg(folder_).arg(position, 2, 10, QLatin1Char('0')),
+                            "JPG");
         picture = QPixmap::fromImage(reader.read());
         ++decoded_;
     }

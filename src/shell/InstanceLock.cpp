@@ -30,7 +30,8 @@ int OpenPrivateFolder(const QString& path)
     const int dir = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir < 0)
         return -1;
-    struct stat info {};
+    struct stat info {
+    };
     if (::fstat(dir, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
         (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         ::close(dir);
@@ -44,7 +45,8 @@ int OpenPrivateFolder(const QString& path)
 // user can have put it there, in this user's own folder. A folder with contents stays.
 void ClearObstacle(int dir, const QByteArray& name)
 {
-    struct stat info {};
+    struct stat info {
+    };
     if (::fstatat(dir, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return;
     if (S_ISDIR(info.st_mode))
@@ -61,7 +63,8 @@ Try TryFolder(int dir)
 {
     const QByteArray name = QFile::encodeName(FileName);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        struct stat entry {};
+        struct stat entry {
+        };
         const bool exists = ::fstatat(dir, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
         if (exists && !S_ISREG(entry.st_mode)) {
             ClearObstacle(dir, name);
@@ -78,7 +81,8 @@ Try TryFolder(int dir)
             }
             return Try::NoLockHere; // read-only or full file system, no such folder ...
         }
-        struct stat info {};
+        struct stat info {
+        };
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
             ::close(fd);
             ClearObstacle(dir, name);

@@ -9,9 +9,9 @@ namespace InstanceLock
 {
 
 enum class Outcome {
-    Acquired,     // this process holds the lock until it ends
-    HeldByOther,  // another live process holds it: another copy runs
-    Unavailable,  // no lock could be had anywhere; the program runs unguarded
+    Acquired,    // this process holds the lock until it ends
+    HeldByOther, // another live process holds it: another copy runs
+    Unavailable, // no lock could be had anywhere; the program runs unguarded
 };
 
 // The folders the lock may live in, best first: the session's runtime folder, then a folder of the

@@ -40,8 +40,8 @@ QWidget* MessageOwner()
 MsgAnswer realMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
 {
     QPointer<QWidget> owner = MessageOwner();
-    QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, Identity::Name, text,
-                    QMessageBox::NoButton, owner);
+    QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, Identity::Name,
+                    text, QMessageBox::NoButton, owner);
     box.setWindowModality(Qt::ApplicationModal);
     // Above its owner even when the owner stays above everything else; with no window yet, above all.
     if (!owner || owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))

@@ -17,13 +17,20 @@ int logFd = STDERR_FILENO;
 QChar closerFor(QChar opener)
 {
     switch (opener.unicode()) {
-    case '\'': return u'\'';
-    case '"': return u'"';
-    case '(': return u')';
-    case '<': return u'>';
-    case '[': return u']';
-    case '{': return u'}';
-    default: return {};
+    case '\'':
+        return u'\'';
+    case '"':
+        return u'"';
+    case '(':
+        return u')';
+    case '<':
+        return u'>';
+    case '[':
+        return u']';
+    case '{':
+        return u'}';
+    default:
+        return {};
     }
 }
 
@@ -87,7 +94,8 @@ void WithoutOutput(const std::function<void()>& work)
 {
     // Should the redirection fail (no file descriptors left), the work still runs: the page matters more.
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    const int saved[2] = {::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3), ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3)};
+    const int saved[2] = {::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3),
+                          ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3)};
     for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
         if (nowhere >= 0 && saved[fd - STDOUT_FILENO] >= 0)
             ::dup2(nowhere, fd);

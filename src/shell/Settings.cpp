@@ -56,15 +56,18 @@ std::unique_ptr<QSettings> openStore(const QString& app)
 bool FileUsable(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat entry {};
+    struct stat entry {
+    };
     if (::lstat(native.constData(), &entry) != 0)
         return true; // missing, or its folder is unusable: the store itself reports that
     if (S_ISREG(entry.st_mode))
         return true;
     if (!S_ISLNK(entry.st_mode))
         return false;
-    struct stat target {};
-    return ::stat(native.constData(), &target) == 0 && S_ISREG(target.st_mode) && target.st_uid == ::geteuid();
+    struct stat target {
+    };
+    return ::stat(native.constData(), &target) == 0 && S_ISREG(target.st_mode) &&
+           target.st_uid == ::geteuid();
 }
 
 bool StoreUsable(const QString& app)
@@ -133,7 +136,8 @@ void ClearLeftoverLock()
     // writer, so any such file is a leftover; without the instance lock only one too old to belong to a
     // write in progress is.
     const QByteArray lock = QFile::encodeName(SettingsFile(ProgramName()) + QStringLiteral(".lock"));
-    struct stat entry {};
+    struct stat entry {
+    };
     if (::lstat(lock.constData(), &entry) != 0 || S_ISDIR(entry.st_mode))
         return;
     const qint64 age = QDateTime::currentSecsSinceEpoch() - qint64(entry.st_mtim.tv_sec);

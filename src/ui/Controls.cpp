@@ -6,11 +6,11 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <qdrawutil.h>
-#include <QShortcutEvent>
 
 QCursor LinkCursor(HandCursor kind)
 {

@@ -64,7 +64,8 @@ void Apply(QWidget* root, std::initializer_list<Control> table)
         // A row naming no control is a slip in the program (a renamed control), never a state to live
         // with: it stops the program in every build, at the window's first load.
         if (!widget)
-            qFatal("Look::Apply: %s has no control named \"%s\"", qPrintable(root->window()->objectName()), c.name);
+            qFatal("Look::Apply: %s has no control named \"%s\"", qPrintable(root->window()->objectName()),
+                   c.name);
         widget->setGeometry(c.x, c.y, c.w, c.h);
         if (c.family == Family::Verdana)
             widget->setFont(Verdana(c.points, c.bold, c.underline));

@@ -9,7 +9,8 @@ void TextBox::insertFromMimeData(const QMimeData* source)
         return QPlainTextEdit::insertFromMimeData(source);
     const QTextCursor cursor = textCursor();
     // The paste replaces the selection.
-    const qsizetype kept = (document()->characterCount() - 1) - (cursor.selectionEnd() - cursor.selectionStart());
+    const qsizetype kept =
+        (document()->characterCount() - 1) - (cursor.selectionEnd() - cursor.selectionStart());
     const qsizetype room = std::max<qsizetype>(0, PasteLimit - kept);
     const QString text = source->text();
     if (text.size() <= room)

@@ -48,9 +48,10 @@ frmAbout::frmAbout()
     Label2 = MakeLabel("Label2", w, Identity::Title);
     Label1 =
         MakeLabel("Label1", w,
-                  Identity::Name + QStringLiteral(" is a divination software that displays a tarot card with its "
-                                 "associated crystal. This reading can help you find a solution to your "
-                                 "problem by acting as a guideline. ") +
+                  Identity::Name +
+                      QStringLiteral(" is a divination software that displays a tarot card with its "
+                                     "associated crystal. This reading can help you find a solution to your "
+                                     "problem by acting as a guideline. ") +
                       Texts::RightsSentence());
 
     const QColor lightBlue(80, 174, 237);

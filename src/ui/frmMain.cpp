@@ -183,10 +183,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         if (code == KeyCodes::Backspace || code == KeyCodes::Enter) {
             // Backspace and Enter do their usual work; Ctrl+H and Ctrl+M type the same codes, so they
             // do the same.
-            if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
+                key->key() == Qt::Key_Enter)
                 return false;
-            QKeyEvent plain(QEvent::KeyPress, code == KeyCodes::Backspace ? Qt::Key_Backspace : Qt::Key_Return,
-                            Qt::NoModifier, QString(QChar(code)));
+            QKeyEvent plain(QEvent::KeyPress,
+                            code == KeyCodes::Backspace ? Qt::Key_Backspace : Qt::Key_Return, Qt::NoModifier,
+                            QString(QChar(code)));
             forwarding_ = true;
             QCoreApplication::sendEvent(txtName, &plain);
             forwarding_ = false;

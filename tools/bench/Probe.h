@@ -49,9 +49,9 @@ inline long StatusKiB(const char* field)
 [[noreturn]] inline void ReportFirstPaintAndExit(std::int64_t tMain, std::int64_t tApp)
 {
     const std::int64_t tPaint = NowNs();
-    std::printf("main_ns=%lld app_ns=%lld paint_ns=%lld hwm_kib=%ld rss_kib=%ld\n", static_cast<long long>(tMain),
-                static_cast<long long>(tApp), static_cast<long long>(tPaint), StatusKiB("VmHWM"),
-                StatusKiB("VmRSS"));
+    std::printf("main_ns=%lld app_ns=%lld paint_ns=%lld hwm_kib=%ld rss_kib=%ld\n",
+                static_cast<long long>(tMain), static_cast<long long>(tApp), static_cast<long long>(tPaint),
+                StatusKiB("VmHWM"), StatusKiB("VmRSS"));
     std::fflush(stdout);
     ::_exit(0);
 }

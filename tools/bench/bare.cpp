@@ -2,7 +2,6 @@
 // paint, reporting the same clocks and memory as the first-paint probe of the real start-up.
 #include "Probe.h"
 
-
 int main(int argc, char** argv)
 {
     const std::int64_t tMain = Bench::NowNs();

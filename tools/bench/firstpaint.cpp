@@ -7,7 +7,6 @@
 #include "shell/QuietLog.h"
 #include "shell/Startup.h"
 
-
 int main(int argc, char** argv)
 {
     const std::int64_t tMain = Bench::NowNs();

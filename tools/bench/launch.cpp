@@ -260,7 +260,9 @@ int main(int argc, char** argv)
     if (!parts.empty())
         return Parts(parts, platform, runs, warmup, log);
     if (ours.empty() || bare.empty()) {
-        std::fprintf(stderr, "usage: %s --platform P --runs N --warmup W --ours PATH --bare PATH [--same PATH]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s --platform P --runs N --warmup W --ours PATH --bare PATH [--same PATH]\n",
+                     argv[0]);
         return 2;
     }
 
@@ -310,7 +312,8 @@ int main(int argc, char** argv)
                     "ratio_p25=%.3f ratio_p75=%.3f ours_p95_ms=%.1f bare_p95_ms=%.1f\n",
                     k == 1 ? "FIRSTPAINT" : "SAMECONTENT", platform.c_str(), o.size(), failures,
                     med(Column(o, wall)), med(Column(y, wall)), med(ratios[k]), Quantile(ratios[k], 0.25),
-                    Quantile(ratios[k], 0.75), Quantile(Column(o, wall), 0.95), Quantile(Column(y, wall), 0.95));
+                    Quantile(ratios[k], 0.75), Quantile(Column(o, wall), 0.95),
+                    Quantile(Column(y, wall), 0.95));
     }
     const double ourHwm = med(Column(o, hwm));
     const double bareHwm = med(Column(b, hwm));
@@ -321,7 +324,10 @@ int main(int argc, char** argv)
         const auto& r = results[k];
         std::printf("PHASES platform=%s who=%s to_main_ms=%.2f qapplication_ms=%.2f to_paint_ms=%.2f "
                     "exit_ms=%.2f\n",
-                    platform.c_str(), k == 0 ? "ours" : k == 1 ? "bare" : "same",
+                    platform.c_str(),
+                    k == 0   ? "ours"
+                    : k == 1 ? "bare"
+                             : "same",
                     med(Column(r, [](const Run& x) { return x.toMainMs; })),
                     med(Column(r, [](const Run& x) { return x.appMs; })),
                     med(Column(r, [](const Run& x) { return x.toPaintMs; })),

@@ -64,7 +64,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumenfold"));
     auto& hooks = Platform::CurrentHooks();
-    hooks.msgBox = [](const QString&, Platform::MsgIcon, Platform::MsgButtons) { return Platform::MsgAnswer::OK; };
+    hooks.msgBox = [](const QString&, Platform::MsgIcon, Platform::MsgButtons) {
+        return Platform::MsgAnswer::OK;
+    };
     hooks.openUrl = [](const QString&) {};
     hooks.endProcess = [] {};
     hooks.previousInstance = [] { return false; };

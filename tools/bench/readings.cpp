@@ -79,8 +79,7 @@ private:
         // program that is ready for a reading.
         std::printf("READY platform=%s how=%s hwm_kib=%ld rss_kib=%ld\n",
                     qPrintable(QGuiApplication::platformName()), accessKeys_ ? "access-key" : "click",
-                    Bench::StatusKiB("VmHWM"),
-                    Bench::StatusKiB("VmRSS"));
+                    Bench::StatusKiB("VmHWM"), Bench::StatusKiB("VmRSS"));
         form<frmMain>().txtName->setPlainText(QStringLiteral("WILL IT RAIN TOMORROW"));
         Next();
     }
@@ -179,17 +178,18 @@ private:
         const int windowsAfter = int(QApplication::topLevelWidgets().size());
         const QString platform = QGuiApplication::platformName();
         const char* how = accessKeys_ ? "access-key" : "click";
-        std::printf("READING platform=%s how=%s cycles=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f first_ms=%.3f "
-                    "handler_median_ms=%.3f\n",
-                    qPrintable(platform), how, reading_.size(), QuantileMs(reading_, 0.5),
-                    QuantileMs(reading_, 0.95), QuantileMs(reading_, 1.0), double(firstReading_) / 1e6,
-                    QuantileMs(readingClick_, 0.5));
+        std::printf(
+            "READING platform=%s how=%s cycles=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f first_ms=%.3f "
+            "handler_median_ms=%.3f\n",
+            qPrintable(platform), how, reading_.size(), QuantileMs(reading_, 0.5), QuantileMs(reading_, 0.95),
+            QuantileMs(reading_, 1.0), double(firstReading_) / 1e6, QuantileMs(readingClick_, 0.5));
         std::printf("BACK platform=%s how=%s cycles=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f first_ms=%.3f "
                     "handler_median_ms=%.3f\n",
                     qPrintable(platform), how, back_.size(), QuantileMs(back_, 0.5), QuantileMs(back_, 0.95),
                     QuantileMs(back_, 1.0), double(firstBack_) / 1e6, QuantileMs(backClick_, 0.5));
         std::printf("GROWTH platform=%s how=%s cycles=%d rss_before_kib=%ld rss_after_kib=%ld growth_kib=%ld "
-                    "heap_before_kib=%ld heap_after_kib=%ld toplevels_before=%d toplevels_after=%d hwm_kib=%ld rss_100_kib=%ld\n",
+                    "heap_before_kib=%ld heap_after_kib=%ld toplevels_before=%d toplevels_after=%d "
+                    "hwm_kib=%ld rss_100_kib=%ld\n",
                     qPrintable(platform), how, std::max(timed_, memCycles_), rssBefore_, rssAfter,
                     rssAfter - rssBefore_, heapBefore_, heapAfter, windowsBefore_, windowsAfter,
                     Bench::StatusKiB("VmHWM"), rss100_);

@@ -49,7 +49,8 @@ int main(int argc, char** argv)
     Bench::PaintWatchApp app(argc, argv);
     const std::int64_t tApp = Bench::NowNs();
     app.Arm(QStringLiteral("samecontent"), [&] { Bench::ReportFirstPaintAndExit(tMain, tApp); });
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     const QColor banner(0, 105, 136), link(32, 191, 219), face(224, 224, 224);
 
     QMainWindow window;
@@ -78,11 +79,14 @@ int main(int argc, char** argv)
     client->setAutoFillBackground(true);
     window.setCentralWidget(client);
 
-    Label(client, QStringLiteral("Click here to visit www.orrisel.example, the most popular discussion forum online!"),
-          {108, 0, 331, 26}, Verdana(8.25, true, true), link);
+    Label(
+        client,
+        QStringLiteral("Click here to visit www.orrisel.example, the most popular discussion forum online!"),
+        {108, 0, 331, 26}, Verdana(8.25, true, true), link);
     Label(client,
-          QStringLiteral("Take a deep breath and think calmly about the problem on hand. Let the Lumenfold help "
-                         "you find a solution."),
+          QStringLiteral(
+              "Take a deep breath and think calmly about the problem on hand. Let the Lumenfold help "
+              "you find a solution."),
           {8, 48, 533, 33}, Verdana(9.75, true), Qt::white, banner);
     auto* question = new QGroupBox(QStringLiteral("Enter Your Question"), client);
     question->setGeometry(104, 112, 321, 81);
@@ -107,9 +111,10 @@ int main(int argc, char** argv)
     offers->setGeometry(2, 240, 543, 57);
     offers->setFrameShape(QFrame::Box);
     Label(offers,
-          QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-                         "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
-                         "co-branding."),
+          QStringLiteral(
+              "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+              "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+              "co-branding."),
           {8, 11, 527, 41}, Verdana(8.25, true, true), link);
     box->setFocus();
     window.show();

@@ -1,9 +1,9 @@
 // Where start-up time goes, piece by piece. Runs the program's start-up in its own order, but does the
 // costly pieces that the question window's constructor would otherwise do inside itself one at a time
 // beforehand, each timed on its own: the JPEG decoder, the two pictures of a first reading, the icon,
-// the hand cursors, the font database and the fonts the window asks for. The window is then built (finding those already done) and
-// shown, and the time to its first paint taken. Each line: "STEP <name> <ms> <VmRSS KiB after>".
-// lumenfold_launch --parts runs this in fresh processes and prints the medians.
+// the hand cursors, the font database and the fonts the window asks for. The window is then built (finding
+// those already done) and shown, and the time to its first paint taken. Each line: "STEP <name> <ms> <VmRSS
+// KiB after>". lumenfold_launch --parts runs this in fresh processes and prints the medians.
 #include "Probe.h"
 
 #include "assets/ImageList.h"
