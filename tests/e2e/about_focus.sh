@@ -49,10 +49,7 @@ for closer in "${closers[@]}"; do
 done
 
 # From the reading window: after About, Enter presses Back there (the focus is on Back again).
-type_text 'q'
-keys alt+l
-wait_gone "$main"
-wait_window "$APP_PID" "$TITLE_MAIN"
+make_reading "$main"
 reading=$WIN
 wait_active "$reading" "reading window"
 open_about "$reading"

@@ -20,10 +20,7 @@ wait_window "$APP_PID" "$TITLE_MAIN"
 no_window "$APP_PID" "$TITLE_BOX"
 main=$WIN
 focus "$main"
-type_text 'q'
-keys alt+l
-wait_gone "$main"
-wait_window "$APP_PID" "$TITLE_MAIN"
+make_reading "$main"
 "$DESTROY" "$WIN" || fail "cannot destroy window $WIN"
 wait_exit "$APP_PID"
 check_eq "$STATUS" 0 "exit status after the reading window was destroyed"

@@ -400,6 +400,15 @@ menu() {
     keys "$@"
 }
 
+# make_reading MAIN: in the focused question window MAIN types a question and presses Alt+L; waits until
+# MAIN is gone and the reading window shows. Its id goes to WIN.
+make_reading() {
+    type_text 'q'
+    keys alt+l
+    wait_gone "$1"
+    wait_window "$APP_PID" "$TITLE_MAIN"
+}
+
 # refer_a_friend NAME EMAIL FRIEND FRIEND_EMAIL: in the focused farewell window (the focus on Exit, as it
 # comes up) types the four values by the tab order (Check1, Picture1, txtName, cmdSubmit, txtEmail,
 # txtFriendEmail, txtFriendName; each box clears its placeholder as Tab brings the focus in) and presses

@@ -36,10 +36,7 @@ box_over "$main" "refused key"
 ok_back_to "$main" "refused key"
 
 # A reading, then Exit: the farewell window, kept on top, with the keyboard.
-type_text 'q'
-keys alt+l
-wait_gone "$main"
-wait_window "$APP_PID" "$TITLE_MAIN"
+make_reading "$main"
 reading=$WIN
 wait_active "$reading" "reading window"
 keys alt+e

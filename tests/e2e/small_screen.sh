@@ -18,10 +18,7 @@ else
     check_eq "$(window_position "$main")" "$((319 - w / 2)) $((239 - h / 2))" "position of the question window"
 fi
 focus "$main"
-type_text 'q'
-keys alt+l
-wait_gone "$main"
-wait_window "$APP_PID" "$TITLE_MAIN"
+make_reading "$main"
 reading=$WIN
 read -r w h < <(window_size "$reading")
 ((w > 640)) || fail "the reading window is not wider than the screen ($w)"

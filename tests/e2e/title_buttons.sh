@@ -73,10 +73,7 @@ check_eq "$(buttons "$box")" "" "title-bar buttons of a message box"
 keys Return
 wait_gone "$box"
 
-type_text 'q'
-keys alt+l
-wait_gone "$main"
-wait_window "$APP_PID" "$TITLE_MAIN"
+make_reading "$main"
 reading=$WIN
 wait_active "$reading" "reading window"
 offers "$reading" "the reading window" YES CLOSE MOVE MINIMIZE
