@@ -3,7 +3,9 @@
 // answers questions from a queue, and unloads every window between tests.
 #include "reading/modLumenfold.h"
 #include "shell/Platform.h"
+#include "shell/Startup.h"
 #include "ui/Form.h"
+#include "ui/frmMain.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -94,3 +96,14 @@ public:
     int ends = 0;
     bool anotherCopyRuns = false;
 };
+
+// Starts the program as main() does and checks what every start must give: the question window shows and
+// nothing ended the process. A failed check ends only this helper; callers look at the test's state.
+inline void StartAndExpectQuestionWindow(Desktop& desktop)
+{
+    desktop.ends = 0;
+    Startup::StartApplication();
+    QVERIFY(isLoaded<frmMain>());
+    QVERIFY(form<frmMain>().isVisible());
+    QCOMPARE(desktop.ends, 0);
+}

@@ -167,11 +167,9 @@ class HostileSettingsTest : public QObject
     // Starts the program and checks what every start must give, whatever the store holds.
     void StartAndCheck()
     {
-        desktop->ends = 0;
-        Startup::StartApplication();
-        QVERIFY(isLoaded<frmMain>());
-        QVERIFY(form<frmMain>().isVisible());
-        QCOMPARE(desktop->ends, 0);
+        StartAndExpectQuestionWindow(*desktop);
+        if (QTest::currentTestFailed())
+            return;
         for (const QString& text : desktop->MessageTexts())
             QCOMPARE(text, Reminder);
         QVERIFY(desktop->messages.size() <= 1);

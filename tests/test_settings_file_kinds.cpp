@@ -151,15 +151,6 @@ class SettingsFileKindsTest : public QObject
         return false;
     }
 
-    void StartAndCheck()
-    {
-        desktop->ends = 0;
-        Startup::StartApplication();
-        QVERIFY(isLoaded<frmMain>());
-        QVERIFY(form<frmMain>().isVisible());
-        QCOMPARE(desktop->ends, 0);
-    }
-
 private slots:
     void init()
     {
@@ -209,7 +200,7 @@ private slots:
         const QString before = Fingerprint(File());
         const QString targetBefore = Fingerprint(target);
 
-        StartAndCheck();
+        StartAndExpectQuestionWindow(*desktop);
         if (QTest::currentTestFailed())
             return;
         // Treated as a missing file: nothing read, so no reminder; today cannot be recorded either.
@@ -234,7 +225,7 @@ private slots:
         QFile::remove(File());
         QVERIFY(Plant(Thing::LinkToOwnFile, oldDate));
         desktop->answers.push_back(Platform::MsgAnswer::No);
-        StartAndCheck();
+        StartAndExpectQuestionWindow(*desktop);
         QCOMPARE(desktop->messages.size(), std::size_t(1)); // the old date was read: the reminder
         QVERIFY(QFileInfo(File()).isSymLink());
         QCOMPARE(Stored(), Today.toString(Qt::ISODate));
@@ -283,7 +274,7 @@ private slots:
         if (!cleared)
             return;
         // The start that follows records today at once.
-        StartAndCheck();
+        StartAndExpectQuestionWindow(*desktop);
         QCOMPARE(Stored(), Today.toString(Qt::ISODate));
         QVERIFY(!QFileInfo::exists(lock));
     }
