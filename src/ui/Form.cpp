@@ -93,7 +93,6 @@ void FormLife::Unload()
     Step([this] { Form_Unload(); });
     Hide();
     Deregister();
-    Unloaded();
     // Deleted later: Unload often runs inside one of this window's own handlers.
     widget_->deleteLater();
 }

@@ -45,8 +45,6 @@ protected:
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
-    // Just before the window is discarded (signals of the Qt class go out here).
-    virtual void Unloaded() {}
 
     void PlaceInCentre();
 
@@ -76,16 +74,12 @@ public:
     using FormLife::Hide;
     using FormLife::Show;
 
-signals:
-    void unloaded();
-
 protected:
     // Every window carries the product and version as its title. background fills the client area;
     // extraButtons: the title-bar buttons beyond the close box (e.g. Qt::WindowMinimizeButtonHint).
     Form(int clientWidth, int clientHeight, const QColor& background, Qt::WindowFlags extraButtons = {});
 
     void closeEvent(QCloseEvent* event) override;
-    void Unloaded() override { emit unloaded(); }
 };
 
 // The one instance of window class T, created (and loaded) on first reference.
