@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Configures and builds the program and its tests into build/ (or $LUMENFOLD_BUILD_DIR).
+# Configures and builds the program and its tests into build/ (or $LUMENFOLD_BUILD_DIR). Arguments are
+# passed to CMake's configure step.
+#
+# The Debian packages are checked once per build folder, and again when scripts/packages.txt changes.
+# CMake configures a new build folder (or one given arguments) here; after that the build itself
+# configures again whenever a CMakeLists.txt changes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/ensure-packages.sh"
 build=${LUMENFOLD_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
+
+stamp="$build/.packages-checked"
+wanted=$(sha256sum <"$root/scripts/packages.txt")
+if [[ ! -f $stamp || $(<"$stamp") != "$wanted" ]]; then
+    "$root/scripts/ensure-packages.sh"
+    mkdir -p "$build"
+    printf '%s\n' "$wanted" >"$stamp"
+fi
+
+if [[ ! -f $build/CMakeCache.txt || $# -gt 0 ]]; then
+    cmake -S "$root" -B "$build" -G Ninja "$@"
+fi
 cmake --build "$build"

@@ -2,7 +2,7 @@
 // Stands in for the desktop in window tests: records message boxes, opened addresses and process ends,
 // answers questions from a queue, and unloads every window between tests.
 #include "reading/modLumenfold.h"
-#include "shell/Platform.h"
+#include "shell/services/Platform.h"
 #include "shell/Startup.h"
 #include "ui/Form.h"
 #include "ui/frmMain.h"

@@ -3,7 +3,7 @@
 // before is still there afterwards.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
-#include "shell/Settings.h"
+#include "shell/services/Settings.h"
 #include "shell/Startup.h"
 #include "ui/Look.h"
 #include "ui/frmMain.h"

@@ -3,8 +3,8 @@
 // over or passed by, and with no usable folder at all the program still starts.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
-#include "shell/InstanceLock.h"
-#include "shell/Platform.h"
+#include "shell/services/InstanceLock.h"
+#include "shell/services/Platform.h"
 #include "shell/Startup.h"
 #include "ui/frmMain.h"
 

@@ -2,7 +2,7 @@
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
-#include "shell/Sites.h"
+#include "shell/services/Sites.h"
 #include "ui/Look.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"

@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
 
-#include "shell/Platform.h"
-#include "shell/Sites.h"
-#include "shell/modTellAFriend.h"
+#include "shell/services/Platform.h"
+#include "shell/services/Sites.h"
+#include "shell/services/modTellAFriend.h"
 
 #include <QUrlQuery>
 

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "shell/Settings.h"
+#include "shell/services/Settings.h"
 
 #include <QDir>
 #include <QSettings>

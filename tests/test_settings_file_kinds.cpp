@@ -4,8 +4,8 @@
 // on as with a missing file. A store lock left by a crash is cleared at start.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
-#include "shell/InstanceLock.h"
-#include "shell/Settings.h"
+#include "shell/services/InstanceLock.h"
+#include "shell/services/Settings.h"
 #include "shell/Startup.h"
 #include "ui/frmMain.h"
 

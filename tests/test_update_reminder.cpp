@@ -1,9 +1,9 @@
 #include "TestEnvironment.h"
 
-#include "shell/Platform.h"
-#include "shell/Settings.h"
-#include "shell/Sites.h"
-#include "shell/UpdateReminder.h"
+#include "shell/services/Platform.h"
+#include "shell/services/Settings.h"
+#include "shell/services/Sites.h"
+#include "shell/services/UpdateReminder.h"
 
 #include <QSettings>
 #include <csignal>

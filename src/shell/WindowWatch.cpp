@@ -1,6 +1,6 @@
 #include "shell/WindowWatch.h"
 
-#include "shell/Shutdown.h"
+#include "ui/Shutdown.h"
 #include "ui/Form.h"
 
 #include <QAbstractNativeEventFilter>

@@ -1,8 +1,8 @@
 #include "ui/Form.h"
 
 #include "assets/ImageList.h"
-#include "shell/Identity.h"
-#include "shell/Steps.h"
+#include "shell/services/Identity.h"
+#include "shell/services/Steps.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

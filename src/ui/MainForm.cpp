@@ -1,8 +1,8 @@
 #include "ui/MainForm.h"
 
-#include "shell/Platform.h"
-#include "shell/Steps.h"
-#include "shell/modHelp.h"
+#include "shell/services/Platform.h"
+#include "shell/services/Steps.h"
+#include "shell/services/modHelp.h"
 #include "ui/Look.h"
 #include "ui/frmAbout.h"
 

@@ -1,6 +1,6 @@
 #include "ui/Texts.h"
 
-#include "shell/Sites.h"
+#include "shell/services/Sites.h"
 
 // Each text names the maker's main site through modHelp::MainSiteHost, so the site's address lives in one
 // place. Lengths and wording are chosen to fit the labels that show them (see Texts.h).

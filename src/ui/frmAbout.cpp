@@ -1,9 +1,9 @@
 #include "ui/frmAbout.h"
 
 #include "assets/ImageList.h"
-#include "shell/Identity.h"
-#include "shell/Steps.h"
-#include "shell/modHelp.h"
+#include "shell/services/Identity.h"
+#include "shell/services/Steps.h"
+#include "shell/services/modHelp.h"
 #include "ui/Accessible.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"

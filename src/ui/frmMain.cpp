@@ -1,9 +1,9 @@
 #include "ui/frmMain.h"
 
 #include "reading/modLumenfold.h"
-#include "shell/Platform.h"
-#include "shell/Steps.h"
-#include "shell/modHelp.h"
+#include "shell/services/Platform.h"
+#include "shell/services/Steps.h"
+#include "shell/services/modHelp.h"
 #include "ui/Accessible.h"
 #include "ui/KeyCodes.h"
 #include "ui/Look.h"

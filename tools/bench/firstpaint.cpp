@@ -4,7 +4,7 @@
 // first reading) is the real code from lumenfold_core.
 #include "Probe.h"
 
-#include "shell/QuietLog.h"
+#include "shell/services/QuietLog.h"
 #include "shell/Startup.h"
 
 int main(int argc, char** argv)

@@ -13,7 +13,7 @@
 // --clear-pixmap-cache 1 empties that cache after every Back, to try that as a remedy.
 #include "Probe.h"
 
-#include "shell/Platform.h"
+#include "shell/services/Platform.h"
 #include "shell/Startup.h"
 #include "ui/Form.h"
 #include "ui/Look.h"

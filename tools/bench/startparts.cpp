@@ -8,10 +8,10 @@
 
 #include "assets/ImageList.h"
 #include "reading/modLumenfold.h"
-#include "shell/Platform.h"
+#include "shell/services/Platform.h"
 #include "shell/Startup.h"
-#include "shell/UpdateReminder.h"
-#include "shell/modHelp.h"
+#include "shell/services/UpdateReminder.h"
+#include "shell/services/modHelp.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/frmMain.h"

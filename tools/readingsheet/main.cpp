@@ -8,7 +8,7 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, with its own empty settings, so
 // no reminder or second-copy message comes up. tools/reading-sheet.sh builds and runs it.
 #include "reading/modLumenfold.h"
-#include "shell/Platform.h"
+#include "shell/services/Platform.h"
 #include "shell/Startup.h"
 #include "ui/Form.h"
 #include "ui/frmDisplay.h"

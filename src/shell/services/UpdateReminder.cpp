@@ -1,7 +1,7 @@
-#include "shell/UpdateReminder.h"
-#include "shell/Platform.h"
-#include "shell/Settings.h"
-#include "shell/modHelp.h"
+#include "shell/services/UpdateReminder.h"
+#include "shell/services/Platform.h"
+#include "shell/services/Settings.h"
+#include "shell/services/modHelp.h"
 
 namespace modHelp
 {

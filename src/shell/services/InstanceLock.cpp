@@ -1,4 +1,4 @@
-#include "shell/InstanceLock.h"
+#include "shell/services/InstanceLock.h"
 
 #include <QDir>
 

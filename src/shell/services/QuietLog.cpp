@@ -1,4 +1,4 @@
-#include "shell/QuietLog.h"
+#include "shell/services/QuietLog.h"
 
 #include <QRegularExpression>
 #include <QUrl>

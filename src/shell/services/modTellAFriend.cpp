@@ -1,7 +1,7 @@
-#include "shell/modTellAFriend.h"
+#include "shell/services/modTellAFriend.h"
 
-#include "shell/Platform.h"
-#include "shell/modHelp.h"
+#include "shell/services/Platform.h"
+#include "shell/services/modHelp.h"
 
 #include <QUrl>
 

@@ -1,5 +1,5 @@
-#include "shell/Settings.h"
-#include "shell/InstanceLock.h"
+#include "shell/services/Settings.h"
+#include "shell/services/InstanceLock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
-// The maker's web pages, each opened in the default browser. The rest of modHelp: the update reminder
-// (UpdateReminder.h), the settings store (Settings.h) and shutdown (Shutdown.h); the pages are
-// implemented in WebPages.cpp.
-#include "shell/Sites.h"
+// The maker's web pages, each opened in the default browser (modHelp.cpp). The namespace modHelp also
+// holds the settings store (Settings.h) and the update reminder (UpdateReminder.h) beside this file, and
+// the shutdown, which walks the windows, in ui/Shutdown.h.
+#include "shell/services/Sites.h"
 
 namespace modHelp
 {

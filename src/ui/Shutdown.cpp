@@ -1,8 +1,8 @@
-#include "shell/Shutdown.h"
+#include "ui/Shutdown.h"
 
-#include "shell/Platform.h"
-#include "shell/Settings.h"
-#include "shell/Steps.h"
+#include "shell/services/Platform.h"
+#include "shell/services/Settings.h"
+#include "shell/services/Steps.h"
 #include "ui/Form.h"
 
 namespace modHelp

@@ -1,8 +1,8 @@
-#include "shell/Platform.h"
+#include "shell/services/Platform.h"
 
-#include "shell/Identity.h"
-#include "shell/InstanceLock.h"
-#include "shell/QuietLog.h"
+#include "shell/services/Identity.h"
+#include "shell/services/InstanceLock.h"
+#include "shell/services/QuietLog.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,5 +1,5 @@
-#include "shell/Platform.h"
-#include "shell/modHelp.h"
+#include "shell/services/Platform.h"
+#include "shell/services/modHelp.h"
 
 namespace modHelp
 {

@@ -1,4 +1,4 @@
-#include "shell/Identity.h"
+#include "shell/services/Identity.h"
 
 #include <QGuiApplication>
 
