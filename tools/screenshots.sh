@@ -26,9 +26,9 @@ trap cleanup EXIT
 export DISPLAY=":$display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# The newest visible window whose title matches exactly.
 # Every window's caption: the product and the project's version.
 title="ZK Lumenfold v$(sed -n 's/^project(lumenfold VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+# The newest visible window whose title matches exactly.
 window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1; }
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 shot() {
