@@ -133,7 +133,19 @@ void FormLife::PlaceInCentre()
     if (!screen)
         return;
     widget_->adjustSize();
-    widget_->move(CentredIn(screen->availableGeometry(), widget_->size()));
+    place_ = CentredIn(screen->availableGeometry(), widget_->size());
+    widget_->move(place_);
+    if (QWindow* window = widget_->windowHandle())
+        PlaceFrame(window);
+}
+
+void FormLife::PlaceFrame(QWindow* window)
+{
+    // By the show event the window system's window exists, made before the widget took its size, and a
+    // move now would place its inside. It gets the widget's size, and the place is given for the frame
+    // (title bar included), as a move before any show gives it.
+    window->resize(widget_->size());
+    window->setFramePosition(place_);
 }
 
 void FormLife::Show()
@@ -162,11 +174,11 @@ void FormLife::ShowOnScreen()
     widget_->setAttribute(Qt::WA_DontShowOnScreen, false);
     if (unloading_ || !widget_->isVisible())
         return;
-    // The widget is already shown; the window system's window follows it now. The first time, the
-    // place is given for the frame (title bar included), as a move before any show would give it.
+    // The widget is already shown; the window system's window follows it now, the first time with the
+    // size and place the widget has now.
     if (QWindow* window = widget_->windowHandle()) {
         if (!onScreenOnce_) {
-            window->setFramePosition(widget_->pos());
+            PlaceFrame(window);
             onScreenOnce_ = true;
         }
         window->setVisible(true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QDialog;
+class QWindow;
 
 // What every window shares, whichever Qt class draws it (a main window, or a dialog for About).
 class FormLife
@@ -54,12 +55,14 @@ private:
     // The first show of the window, however it is shown (Show(), show(), a dialog's exec()), places it in
     // the centre of the screen.
     void PlaceInCentre();
+    void PlaceFrame(QWindow* window);
     friend class PlaceOnFirstShow;
 
     QWidget* widget_;
     QWidget* client_;
     bool unloading_ = false;
     bool placed_ = false;
+    QPoint place_; // the frame's top-left corner, from the first show
     bool showPending_ = false;
     bool activatePending_ = false;
     bool onScreenOnce_ = false;
