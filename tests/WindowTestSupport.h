@@ -1,16 +1,14 @@
 #pragma once
-// Stands in for the desktop in window tests: records message boxes, opened addresses and process ends,
-// answers questions from a queue, and unloads every window between tests.
-#include "reading/modLumenfold.h"
-#include "shell/services/Platform.h"
+// What window tests share: the stand-in desktop, showing and activating a window, choosing a menu entry,
+// and the start every start must give.
+#include "support/Desktop.h"
+
 #include "shell/Startup.h"
 #include "ui/Form.h"
 #include "ui/frmMain.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <QtTest>
-#include <deque>
 
 // Shows a window (if need be) and makes it the active one, as a click on it would.
 template <class T> T& ShownActive()
@@ -35,67 +33,6 @@ inline void Choose(QAction* entry)
             return;
         }
 }
-
-struct Message {
-    QString text;
-    Platform::MsgIcon icon;
-    Platform::MsgButtons buttons;
-};
-
-class Desktop
-{
-public:
-    Desktop()
-    {
-        auto& hooks = Platform::CurrentHooks();
-        hooks.msgBox = [this](const QString& text, Platform::MsgIcon icon, Platform::MsgButtons buttons) {
-            messages.push_back({text, icon, buttons});
-            if (onMessage)
-                onMessage();
-            if (answers.empty())
-                return buttons == Platform::MsgButtons::YesNo ? Platform::MsgAnswer::No
-                                                              : Platform::MsgAnswer::OK;
-            const Platform::MsgAnswer a = answers.front();
-            answers.pop_front();
-            return a;
-        };
-        hooks.openUrl = [this](const QString& address) { urls << address; };
-        hooks.today = [this] { return today; };
-        hooks.endProcess = [this] { ++ends; };
-        hooks.previousInstance = [this] { return anotherCopyRuns; };
-    }
-    ~Desktop()
-    {
-        CloseAllWindows();
-        Platform::ResetHooks();
-        modLumenfold::testing::ClearFixedRandom();
-    }
-
-    // Unloads whatever is loaded, letting each window run its own unload handling, and deletes them.
-    static void CloseAllWindows()
-    {
-        for (int round = 0; round < 5 && !Form::Loaded().empty(); ++round)
-            for (Form* window : Form::Loaded())
-                window->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QStringList MessageTexts() const
-    {
-        QStringList texts;
-        for (const Message& m : messages)
-            texts << m.text;
-        return texts;
-    }
-
-    std::vector<Message> messages;
-    std::deque<Platform::MsgAnswer> answers;
-    std::function<void()> onMessage;
-    QStringList urls;
-    QDate today = QDate(2026, 12, 12);
-    int ends = 0;
-    bool anotherCopyRuns = false;
-};
 
 // Starts the program as main() does and checks what every start must give: the question window shows and
 // nothing ended the process. A failed check ends only this helper; callers look at the test's state.

@@ -1,40 +1,14 @@
 // The About window: modal from both main windows, OK as default and cancel, its two links.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
+#include "support/Modal.h"
+
 #include "reading/modLumenfold.h"
 #include "shell/services/Sites.h"
 #include "ui/Look.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
-
-#include <QTimer>
-
-namespace
-{
-
-// Opens About from the opener's Help menu and runs `inside` while it is up. Returns once the About
-// window has closed; if `inside` leaves it open, it is closed after a while so the test cannot hang.
-// Returns whether the About window was still open when `inside` finished.
-bool WithAbout(MainForm& opener, const std::function<void(frmAbout&)>& inside)
-{
-    bool stillOpen = false;
-    QTimer::singleShot(0, [&] {
-        if (!isLoaded<frmAbout>())
-            return;
-        frmAbout& about = form<frmAbout>();
-        about.activateWindow();
-        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&about);
-        inside(about);
-        stillOpen = isLoaded<frmAbout>();
-        if (stillOpen)
-            QTimer::singleShot(0, [] { unload<frmAbout>(); });
-    });
-    Choose(opener.mnuAbout);
-    return stillOpen;
-}
-
-} // namespace
 
 class AboutTest : public QObject
 {
@@ -55,7 +29,7 @@ private slots:
         QSize client;
         QWidget* focus = nullptr;
         bool fits = false;
-        WithAbout(form<frmMain>(), [&](frmAbout& about) {
+        WithModal<frmAbout>(form<frmMain>().mnuAbout, [&](frmAbout& about) {
             modal = QApplication::activeModalWidget();
             client = about.Client()->size();
             focus = about.focusWidget();
@@ -75,19 +49,21 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("mods");
         QTest::addColumn<bool>("focusOnIcon");
+        // clang-format off
         QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << false;
         QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << false;
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
         QTest::newRow("Esc on the icon") << int(Qt::Key_Escape) << 0 << true;
         QTest::newRow("Enter on the icon") << int(Qt::Key_Return) << 0 << true;
         QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << false;
+        // clang-format on
     }
     void keysClose()
     {
         QFETCH(int, key);
         QFETCH(int, mods);
         QFETCH(bool, focusOnIcon);
-        const bool stillOpen = WithAbout(form<frmMain>(), [&](frmAbout& about) {
+        const ModalSeen seen = WithModal<frmAbout>(form<frmMain>().mnuAbout, [&](frmAbout& about) {
             if (focusOnIcon) {
                 QTest::keyClick(about.cmdOK, Qt::Key_Tab);
                 QVERIFY(about.picIcon->hasFocus());
@@ -96,23 +72,25 @@ private slots:
             // An access key presses its button a moment later.
             QTRY_VERIFY(!isLoaded<frmAbout>());
         });
-        QVERIFY(!stillOpen);
+        QVERIFY(seen.opened);
+        QVERIFY(!seen.stillOpen);
         QVERIFY(desktop->urls.isEmpty());
     }
 
     void escapeWhileOverALink()
     {
-        const bool stillOpen = WithAbout(form<frmMain>(), [](frmAbout& about) {
+        const ModalSeen seen = WithModal<frmAbout>(form<frmMain>().mnuAbout, [](frmAbout& about) {
             QTest::mouseMove(about.lblHomePage, about.lblHomePage->rect().center());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
-        QVERIFY(!stillOpen);
+        QVERIFY(seen.opened);
+        QVERIFY(!seen.stillOpen);
     }
 
     void linksOpenTheirPagesAndStay()
     {
         bool openAfterLinks = false;
-        WithAbout(form<frmMain>(), [&](frmAbout& about) {
+        WithModal<frmAbout>(form<frmMain>().mnuAbout, [&](frmAbout& about) {
             QTest::mouseClick(about.lblHomePage, Qt::LeftButton);
             QTest::mouseClick(about.lblCobrand, Qt::LeftButton);
             openAfterLinks = isLoaded<frmAbout>() && about.isVisible();
@@ -125,14 +103,14 @@ private slots:
     void eachOpeningStartsAfresh()
     {
         QPointer<frmAbout> first;
-        WithAbout(form<frmMain>(), [&](frmAbout& about) {
+        WithModal<frmAbout>(form<frmMain>().mnuAbout, [&](frmAbout& about) {
             first = &about;
             about.cmdOK->click();
         });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QString focus;
-        WithAbout(form<frmMain>(), [&](frmAbout& about) {
+        WithModal<frmAbout>(form<frmMain>().mnuAbout, [&](frmAbout& about) {
             focus = about.focusWidget()->objectName();
             about.cmdOK->click();
         });
@@ -146,7 +124,7 @@ private slots:
         modLumenfold::testing::FixNextRandom({0.0f});
         main.cmdCalculate->click();
         QString modal;
-        WithAbout(form<frmDisplay>(), [&](frmAbout& about) {
+        WithModal<frmAbout>(form<frmDisplay>().mnuAbout, [&](frmAbout& about) {
             modal = QApplication::activeModalWidget()->objectName();
             about.cmdOK->click();
         });

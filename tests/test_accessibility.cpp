@@ -2,6 +2,8 @@
 // speak, the pictures carry the names of the card and crystal, the links say where they lead.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
+#include "support/Modal.h"
+
 #include "reading/modLumenfold.h"
 #include "shell/services/Sites.h"
 #include "ui/Look.h"
@@ -11,7 +13,6 @@
 #include "ui/frmMain.h"
 
 #include <QAccessible>
-#include <QTimer>
 
 namespace
 {
@@ -86,18 +87,12 @@ private slots:
         frmMain& main = form<frmMain>();
         main.Show();
         QStringList names, descriptions;
-        QTimer::singleShot(0, [&] {
-            if (!isLoaded<frmAbout>())
-                return;
-            frmAbout& about = form<frmAbout>();
+        WithModal<frmAbout>(main.mnuAbout, [&](frmAbout& about) {
             names = WalkByTab(&about);
             descriptions << Spoken(about.lblHomePage, QAccessible::Description)
                          << Spoken(about.lblCobrand, QAccessible::Description);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            if (isLoaded<frmAbout>())
-                unload<frmAbout>();
         });
-        Choose(main.mnuAbout);
         QCOMPARE(names, (QStringList{"OK", "ZK Lumenfold"}));
         QCOMPARE(descriptions, (QStringList{"Opens " + modHelp::HomePage + " in your web browser",
                                             "Opens " + modHelp::FullBrandPage + " in your web browser"}));

@@ -102,10 +102,14 @@ private slots:
     {
         frmMain& main = form<frmMain>();
         frmFarewell& farewell = form<frmFarewell>();
-        const QList<QPair<QWidget*, QString>> panels{{main.Frame1, "Enter Your Question"},
-                                                     {farewell.Frame2, "Refer A Friend"},
-                                                     {farewell.Frame6, "Download Orrisel Softwares"},
-                                                     {main.fraFullBrand, QString()}};
+        // clang-format off
+        const QList<QPair<QWidget*, QString>> panels{
+            {main.Frame1,       "Enter Your Question"},
+            {farewell.Frame2,   "Refer A Friend"},
+            {farewell.Frame6,   "Download Orrisel Softwares"},
+            {main.fraFullBrand, QString()},
+        };
+        // clang-format on
         for (const auto& [panel, caption] : panels) {
             QCOMPARE(Face(panel)->role(), QAccessible::Grouping);
             QCOMPARE(Face(panel)->text(QAccessible::Name), caption);

@@ -54,6 +54,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("crystal");
+        // clang-format off
         const char* const rows[CatalogueSize][2] = {{"Fool", "Green Tourmaline"},
                                                     {"Magician", "Quartz Crystal"},
                                                     {"Priestess", "Agate Geode"},
@@ -79,6 +80,7 @@ private slots:
         for (int i = 0; i < CatalogueSize; ++i)
             QTest::addRow("%d %s", i, rows[i][0])
                 << i << QString::fromLatin1(rows[i][0]) << QString::fromLatin1(rows[i][1]);
+        // clang-format on
     }
     void names()
     {
@@ -95,12 +97,14 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("meaning");
         QTest::addColumn<int>("description");
+        // clang-format off
         const int rows[CatalogueSize][2] = {
             {267, 250}, {252, 526}, {227, 276}, {243, 483}, {297, 346}, {204, 514}, {261, 499}, {243, 265},
             {228, 375}, {219, 504}, {196, 508}, {307, 216}, {260, 247}, {249, 284}, {256, 234}, {247, 213},
             {208, 264}, {258, 307}, {255, 336}, {219, 287}, {270, 478}, {271, 492}};
         for (int i = 0; i < CatalogueSize; ++i)
             QTest::addRow("%d", i) << i << rows[i][0] << rows[i][1];
+        // clang-format on
     }
     void lengths()
     {

@@ -3,8 +3,11 @@
 // before is still there afterwards.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
-#include "shell/services/Settings.h"
+#include "support/FileWriteFailure.h"
+#include "support/StoredReminder.h"
+
 #include "shell/Startup.h"
+#include "shell/services/Settings.h"
 #include "ui/Look.h"
 #include "ui/frmMain.h"
 
@@ -13,43 +16,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace modHelp;
+using namespace StoredReminder;
 
 namespace
 {
 
-const QString Section = QStringLiteral("Settings");
-const QString Reminder = QStringLiteral("There maybe an update to this software available\r"
-                                        "Do you want to check for an update?");
 const QDate Today(2026, 12, 12);
-
-QString Key()
-{
-    return ScrambleText(QStringLiteral("Duration"));
-}
-QString File()
-{
-    return SettingsFile(ProgramName());
-}
-QString StoredRaw()
-{
-    return ReadSetting(ProgramName(), Section, Key());
-}
-QString StoredText()
-{
-    return UnscrambleText(StoredRaw());
-}
-bool StoreRaw(const QString& raw)
-{
-    return WriteSetting(ProgramName(), Section, Key(), raw);
-}
-bool StoreDate(const QDate& day)
-{
-    return StoreRaw(ScrambleText(day.toString(Qt::ISODate)));
-}
 
 void WriteFileBytes(const QByteArray& bytes)
 {
@@ -81,30 +55,6 @@ QByteArray Junk(int size, quint32 seed)
         b = char(generator.bounded(256));
     return bytes;
 }
-
-// Every write to a file fails while this lives (file size limit 0, the signal ignored); reading still
-// works. Root passes every permission check, so this is how a read-only store is made here.
-class FileWritesFail
-{
-public:
-    FileWritesFail()
-    {
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FileWritesFail()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 enum class Blocked { DirectoryForFile, FileForFolder, WritesFail };
 
@@ -171,7 +121,7 @@ class HostileSettingsTest : public QObject
         if (QTest::currentTestFailed())
             return;
         for (const QString& text : desktop->MessageTexts())
-            QCOMPARE(text, Reminder);
+            QCOMPARE(text, Question);
         QVERIFY(desktop->messages.size() <= 1);
     }
 
@@ -194,6 +144,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("missing");
+        // clang-format off
         const QByteArray key = KeyInFile();
         QVERIFY(!key.isEmpty());
         const QByteArray date = ScrambleText(Today.addDays(-3).toString(Qt::ISODate)).toUtf8();
@@ -240,6 +191,7 @@ private slots:
             << "[Settings]\n" + key + "=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5junk)\n"
             << false;
         QTest::newRow("value as a list") << "[Settings]\n" + key + "=" + date + ", " + date + "\n" << false;
+        // clang-format on
     }
     void damagedStore()
     {
@@ -280,6 +232,7 @@ private slots:
     {
         QTest::addColumn<Blocked>("how");
         QTest::addColumn<int>("storedDaysAgo"); // -1: nothing stored
+        // clang-format off
         QTest::newRow("a folder in place of the file") << Blocked::DirectoryForFile << -1;
         const std::pair<int, const char*> stored[] = {
             {-1, "nothing stored"}, {3, "a date 3 days ago"}, {30, "a date 30 days ago"}};
@@ -287,6 +240,7 @@ private slots:
             QTest::addRow("its folder is a file, %s", what) << Blocked::FileForFolder << daysAgo;
             QTest::addRow("read-only file, %s", what) << Blocked::WritesFail << daysAgo;
         }
+        // clang-format on
     }
     void unwritableStore()
     {
@@ -300,7 +254,7 @@ private slots:
             QVERIFY(Obstacle::Stands());
             StartAndCheck();
             if (how == Blocked::WritesFail && storedDaysAgo > 14)
-                QCOMPARE(desktop->MessageTexts(), QStringList{Reminder});
+                QCOMPARE(desktop->MessageTexts(), QStringList{Question});
             // Today could not be recorded, so the download page is not offered either.
             QVERIFY(desktop->urls.isEmpty());
             Desktop::CloseAllWindows();

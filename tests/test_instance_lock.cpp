@@ -3,9 +3,9 @@
 // over or passed by, and with no usable folder at all the program still starts.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
+#include "shell/Startup.h"
 #include "shell/services/InstanceLock.h"
 #include "shell/services/Platform.h"
-#include "shell/Startup.h"
 #include "ui/frmMain.h"
 
 #include <QDir>
@@ -117,6 +117,7 @@ private slots:
     void leftOverLockFile_data()
     {
         QTest::addColumn<Left>("left");
+        // clang-format off
         QTest::newRow("nothing") << Left::Nothing;
         QTest::newRow("empty file (crash before writing it)") << Left::Empty;
         QTest::newRow("random bytes") << Left::Garbage;
@@ -128,6 +129,7 @@ private slots:
         QTest::newRow("named pipe") << Left::Fifo;
         QTest::newRow("device node") << Left::Device;
         QTest::newRow("unreadable file") << Left::Unreadable;
+        // clang-format on
     }
     // Nobody holds the lock: the start takes it over (or passes to the next folder), and from then on a
     // second copy is refused.
@@ -252,6 +254,7 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("usable");
+        // clang-format off
         QTest::newRow("private folder") << "private" << true;
         QTest::newRow("missing: made private") << "missing" << true;
         QTest::newRow("open to the group and others") << "open" << false;
@@ -260,6 +263,7 @@ private slots:
         QTest::newRow("another account's folder") << "planted" << false;
         QTest::newRow("empty path") << "empty" << false;
         QTest::newRow("the root folder") << "root" << false;
+        // clang-format on
     }
     void folders()
     {
@@ -343,13 +347,7 @@ private slots:
         QCOMPARE(InstanceLock::Acquire(InstanceLock::CandidateFolders()), Outcome::Unavailable);
         {
             Desktop desktop;
-            Platform::ResetHooks(); // the real lock test
-            Platform::CurrentHooks().endProcess = [&desktop] { ++desktop.ends; };
-            Platform::CurrentHooks().msgBox = [&desktop](const QString& text, Platform::MsgIcon icon,
-                                                         Platform::MsgButtons buttons) {
-                desktop.messages.push_back({text, icon, buttons});
-                return Platform::MsgAnswer::No;
-            };
+            Desktop::UseReal(&Platform::Hooks::previousInstance);
             QVERIFY(!Platform::PreviousInstance());
             Startup::StartApplication();
             QVERIFY(form<frmMain>().isVisible());

@@ -49,6 +49,7 @@ private slots:
         QTest::addColumn<int>("selected");   // characters selected before the end, replaced by the paste
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
+        // clang-format off
         const QString full = Letters(TextBox::PasteLimit);
         const QString mega = Letters(1024 * 1024);
         for (const char* box : {"question", "message"}) {
@@ -65,6 +66,7 @@ private slots:
                 << box << full.left(TextBox::PasteLimit - 1) << 0 << QStringLiteral("\U0001F52Ex")
                 << full.left(TextBox::PasteLimit - 1);
         }
+        // clang-format on
     }
     void cut()
     {

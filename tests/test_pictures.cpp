@@ -114,11 +114,13 @@ private slots:
         QTest::addColumn<QString>("set");
         QTest::addColumn<int>("position");
         QTest::addColumn<QSize>("size");
+        // clang-format off
         for (int position = 1; position <= Assets::PictureCount; ++position) {
             QTest::addRow("card %d", position) << QStringLiteral("cards") << position << QSize(142, 250);
             const QSize crystal = position == 13 ? QSize(135, 135) : QSize(134, 134);
             QTest::addRow("crystal %d", position) << QStringLiteral("crystals") << position << crystal;
         }
+        // clang-format on
     }
     void pictureSizes()
     {
@@ -132,10 +134,12 @@ private slots:
     {
         QTest::addColumn<QString>("set");
         QTest::addColumn<int>("position");
+        // clang-format off
         for (const QString& set : {QStringLiteral("cards"), QStringLiteral("crystals")}) {
             QTest::addRow("%s 0", qPrintable(set)) << set << 0;
             QTest::addRow("%s 22", qPrintable(set)) << set << 22;
         }
+        // clang-format on
     }
     void positionsOutsideTheSetThrow()
     {
@@ -148,6 +152,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
+        // clang-format off
         for (int position = 1; position <= Assets::PictureCount; ++position) {
             QTest::addRow("card %d", position)
                 << PicturePath(QStringLiteral("cards"), position) << QSize(142, 250);
@@ -155,6 +160,7 @@ private slots:
             QTest::addRow("crystal %d", position)
                 << PicturePath(QStringLiteral("crystals"), position) << crystal;
         }
+        // clang-format on
     }
     void filesAreBaselineJfifWithThreeEightBitComponents()
     {
@@ -207,8 +213,10 @@ private slots:
         QTest::addColumn<bool>("monochrome");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("maxColours");
+        // clang-format off
         QTest::newRow("16 colours") << false << QStringLiteral(":/ui/hand.png") << 16;
         QTest::newRow("black and white") << true << QStringLiteral(":/ui/hand-mono.png") << 2;
+        // clang-format on
     }
     void cursors()
     {

@@ -1,5 +1,5 @@
-// The question window driven through its real widgets: the key filter, the reading request, the
-// links and menus.
+// The question window driven through its real widgets: the key filter, the reading request, the offer
+// bar and the File menu. The menu bar it shares with the reading window is tested in test_shared_menu.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
@@ -71,77 +71,33 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("refused");
-        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
-        QTest::newRow("small letter") << int(Qt::Key_A) << none << "a"
-                                      << ""
-                                      << "A" << false;
-        QTest::newRow("capital letter") << int(Qt::Key_Z) << shift << "Z"
-                                        << "X"
-                                        << "XZ" << false;
-        QTest::newRow("space") << int(Qt::Key_Space) << none << " "
-                               << "A"
-                               << "A " << false;
-        QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r"
-                               << "A"
-                               << "A\n"
-                               << false;
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b"
-                                   << "AB"
-                                   << "A" << false;
-        QTest::newRow("digit") << int(Qt::Key_5) << none << "5"
-                               << "A"
-                               << "A" << true;
-        QTest::newRow("question mark") << int(Qt::Key_Question) << shift << "?"
-                                       << "A"
-                                       << "A" << true;
-        QTest::newRow("accented letter") << int(Qt::Key_Eacute) << none << QString(QChar(0xE9)) << "A"
-                                         << "A" << true;
-        QTest::newRow("letter beyond the code page")
-            << int(Qt::Key_unknown) << none << QString(QChar(0x65E5)) << "A"
-            << "A" << true;
-        QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b"
-                                << "A"
-                                << "A" << true;
-        QTest::newRow("ctrl+c (3)") << int(Qt::Key_C) << ctrl << "\x03"
-                                    << "A"
-                                    << "A" << true;
-        QTest::newRow("ctrl+v (22)") << int(Qt::Key_V) << ctrl << "\x16"
-                                     << "A"
-                                     << "A" << true;
-        QTest::newRow("ctrl+x (24)") << int(Qt::Key_X) << ctrl << "\x18"
-                                     << "A"
-                                     << "A" << true;
-        QTest::newRow("ctrl+a without text") << int(Qt::Key_A) << ctrl << ""
-                                             << "A"
-                                             << "A" << true;
+        // clang-format off
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+        QTest::newRow("small letter")                << int(Qt::Key_A)         << none  << "a"                    << ""   << "A"   << false;
+        QTest::newRow("capital letter")              << int(Qt::Key_Z)         << shift << "Z"                    << "X"  << "XZ"  << false;
+        QTest::newRow("space")                       << int(Qt::Key_Space)     << none  << " "                    << "A"  << "A "  << false;
+        QTest::newRow("enter")                       << int(Qt::Key_Return)    << none  << "\r"                   << "A"  << "A\n" << false;
+        QTest::newRow("backspace")                   << int(Qt::Key_Backspace) << none  << "\b"                   << "AB" << "A"   << false;
+        QTest::newRow("digit")                       << int(Qt::Key_5)         << none  << "5"                    << "A"  << "A"   << true;
+        QTest::newRow("question mark")               << int(Qt::Key_Question)  << shift << "?"                    << "A"  << "A"   << true;
+        QTest::newRow("accented letter")             << int(Qt::Key_Eacute)    << none  << QString(QChar(0xE9))   << "A"  << "A"   << true;
+        QTest::newRow("letter beyond the code page") << int(Qt::Key_unknown)   << none  << QString(QChar(0x65E5)) << "A"  << "A"   << true;
+        QTest::newRow("escape")                      << int(Qt::Key_Escape)    << none  << "\x1b"                 << "A"  << "A"   << true;
+        QTest::newRow("ctrl+c (3)")                  << int(Qt::Key_C)         << ctrl  << "\x03"                 << "A"  << "A"   << true;
+        QTest::newRow("ctrl+v (22)")                 << int(Qt::Key_V)         << ctrl  << "\x16"                 << "A"  << "A"   << true;
+        QTest::newRow("ctrl+x (24)")                 << int(Qt::Key_X)         << ctrl  << "\x18"                 << "A"  << "A"   << true;
+        QTest::newRow("ctrl+a without text")         << int(Qt::Key_A)         << ctrl  << ""                     << "A"  << "A"   << true;
         // Ctrl with Backspace, Enter, H, M and Space types what the classic keyboard layout gives.
-        QTest::newRow("ctrl+h deletes (8)") << int(Qt::Key_H) << ctrl << "\b"
-                                            << "AB"
-                                            << "A" << false;
-        QTest::newRow("ctrl+m starts a line (13)") << int(Qt::Key_M) << ctrl << "\r"
-                                                   << "A"
-                                                   << "A\n"
-                                                   << false;
-        QTest::newRow("ctrl+enter (10)") << int(Qt::Key_Return) << ctrl << "\n"
-                                         << "A"
-                                         << "A" << true;
-        QTest::newRow("ctrl+backspace (127)") << int(Qt::Key_Backspace) << ctrl << "\x7f"
-                                              << "AB"
-                                              << "AB" << true;
-        QTest::newRow("ctrl+space (32)") << int(Qt::Key_Space) << ctrl << QString(QChar(0)) << "A"
-                                         << "A " << false;
-        QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f"
-                                << "A"
-                                << "A" << false;
-        QTest::newRow("arrow") << int(Qt::Key_Left) << none << ""
-                               << "A"
-                               << "A" << false;
-        QTest::newRow("function key") << int(Qt::Key_F5) << none << ""
-                                      << "A"
-                                      << "A" << false;
-        QTest::newRow("alt with a letter") << int(Qt::Key_Q) << int(Qt::AltModifier) << "q"
-                                           << "A"
-                                           << "A" << false;
+        QTest::newRow("ctrl+h deletes (8)")          << int(Qt::Key_H)         << ctrl  << "\b"                   << "AB" << "A"   << false;
+        QTest::newRow("ctrl+m starts a line (13)")   << int(Qt::Key_M)         << ctrl  << "\r"                   << "A"  << "A\n" << false;
+        QTest::newRow("ctrl+enter (10)")             << int(Qt::Key_Return)    << ctrl  << "\n"                   << "A"  << "A"   << true;
+        QTest::newRow("ctrl+backspace (127)")        << int(Qt::Key_Backspace) << ctrl  << "\x7f"                 << "AB" << "AB"  << true;
+        QTest::newRow("ctrl+space (32)")             << int(Qt::Key_Space)     << ctrl  << QString(QChar(0))      << "A"  << "A "  << false;
+        QTest::newRow("delete")                      << int(Qt::Key_Delete)    << none  << "\x7f"                 << "A"  << "A"   << false;
+        QTest::newRow("arrow")                       << int(Qt::Key_Left)      << none  << ""                     << "A"  << "A"   << false;
+        QTest::newRow("function key")                << int(Qt::Key_F5)        << none  << ""                     << "A"  << "A"   << false;
+        QTest::newRow("alt with a letter")           << int(Qt::Key_Q)         << alt   << "q"                    << "A"  << "A"   << false;
+        // clang-format on
     }
     void keyFilter()
     {
@@ -209,9 +165,11 @@ private slots:
     void emptyQuestionIsRefused_data()
     {
         QTest::addColumn<QString>("how");
+        // clang-format off
         QTest::newRow("button") << "button";
         QTest::newRow("access key") << "alt+l";
         QTest::newRow("file menu") << "menu";
+        // clang-format on
     }
     void emptyQuestionIsRefused()
     {
@@ -245,8 +203,10 @@ private slots:
     void blankQuestionsPass_data()
     {
         QTest::addColumn<QString>("question");
+        // clang-format off
         QTest::newRow("one space") << " ";
         QTest::newRow("a line break") << "\n";
+        // clang-format on
     }
     void blankQuestionsPass()
     {
@@ -290,33 +250,6 @@ private slots:
         QCOMPARE(form<frmDisplay>().lblGems->text(), QStringLiteral("Turquoise"));
     }
 
-    void pagesOpen_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("address");
-        using namespace modHelp;
-        QTest::newRow("Help > Online Help") << "mnuOnline" << ProductSite + "/zk-free-lumenfold-help.html";
-        QTest::newRow("Help > Visit Us Online") << "mnuVisit" << MainSite;
-        QTest::newRow("Help > Check for Software Update")
-            << "mnuUpdate" << ProductSite + "/download-zk-free-lumenfold.html";
-        QTest::newRow("Donate") << "mnuDonate" << HelpSite + "/donate.html";
-        QTest::newRow("forum link") << "Label14" << MainSite;
-        QTest::newRow("full-branding offer") << "lblFullBrand" << HelpSite + "/fully-branded.html";
-        QTest::newRow("co-branding offer") << "lblCobrand" << HelpSite + "/co-brand.html";
-    }
-    void pagesOpen()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, address);
-        frmMain& main = ShownMain();
-        if (auto* action = main.findChild<QAction*>(control))
-            action->trigger();
-        else
-            QTest::mouseClick(main.findChild<QWidget*>(control), Qt::LeftButton);
-        QCOMPARE(desktop->urls, QStringList{address});
-        QVERIFY(main.isVisible());
-    }
-
     void offerBarReachesTheLabelInFront()
     {
         frmMain& main = ShownMain();
@@ -330,36 +263,13 @@ private slots:
                                              modHelp::HelpSite + "/co-brand.html"}));
     }
 
-    void accessKeysOpenMenusAndDonate()
-    {
-        frmMain& main = ShownMain();
-        QTest::keyClick(&main, Qt::Key_D, Qt::AltModifier);
-        QCOMPARE(desktop->urls, QStringList{modHelp::HelpSite + "/donate.html"});
-        QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(main.mnuFile->isVisible());
-        QTest::keyClick(main.mnuFile, Qt::Key_Escape);
-        QTest::keyClick(main.mnuFile, Qt::Key_Escape);
-        QTest::keyClick(&main, Qt::Key_H, Qt::AltModifier);
-        QTRY_VERIFY(main.mnuHelp->isVisible());
-        QTest::keyClick(main.mnuHelp, Qt::Key_Escape);
-    }
-
-    void makeMoneyCannotBeActivated()
-    {
-        frmMain& main = ShownMain();
-        QVERIFY(!main.mnuMakeMoney->isEnabled());
-        QVERIFY(main.mnuMakeMoney->isVisible());
-        QTest::keyClick(&main, Qt::Key_O, Qt::AltModifier);
-        QMenuBar* bar = main.menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(main.mnuMakeMoney).center());
-        QVERIFY(desktop->urls.isEmpty());
-    }
-
     void exitAndCloseBoxShowTheFarewell_data()
     {
         QTest::addColumn<bool>("closeBox");
+        // clang-format off
         QTest::newRow("File > Exit") << false;
         QTest::newRow("close box") << true;
+        // clang-format on
     }
     void exitAndCloseBoxShowTheFarewell()
     {

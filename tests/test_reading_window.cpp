@@ -1,16 +1,12 @@
-// The reading window: the six fields, the picture boxes, focus and keys, and the ways out.
+// The reading window: the six fields, the picture boxes, focus and keys, and the ways out. The menu bar
+// it shares with the question window is tested in test_shared_menu.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
-#include "shell/services/Sites.h"
 #include "ui/Look.h"
-#include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"
-
-#include <QMenuBar>
-#include <QTimer>
 
 using namespace modLumenfold;
 
@@ -66,10 +62,12 @@ private slots:
     void namesShowInFullOnOneLine_data()
     {
         QTest::addColumn<QString>("name");
+        // clang-format off
         // The names wider than the 73-pixel name labels in the fonts that stand in for Verdana.
         for (const char* name : {"Hanged Man", "Hierophant", "Temperance", "Quartz Crystal", "Agate Geode",
                                  "Petrified Wood", "Moss Agate", "Moonstone"})
             QTest::newRow(name) << QString::fromLatin1(name);
+        // clang-format on
     }
     void namesShowInFullOnOneLine()
     {
@@ -113,9 +111,11 @@ private slots:
             int index;
             QRect card, crystal;
         } rows[] = {
-            {1, {224, 16, 144, 252}, {232, 64, 136, 136}},
+            // clang-format off
+            {1,  {224, 16, 144, 252}, {232, 64, 136, 136}},
             {13, {224, 16, 144, 252}, {232, 64, 137, 137}},
             {14, {224, 16, 144, 252}, {232, 64, 136, 136}},
+            // clang-format on
         };
         // One window across the three readings: ShowReading on a loaded window.
         Reading(1);
@@ -162,8 +162,10 @@ private slots:
     void enterOrSpaceRightAfterAReadingGoesBack_data()
     {
         QTest::addColumn<int>("key");
+        // clang-format off
         QTest::newRow("enter") << int(Qt::Key_Return);
         QTest::newRow("space") << int(Qt::Key_Space);
+        // clang-format on
     }
     void enterOrSpaceRightAfterAReadingGoesBack()
     {
@@ -179,8 +181,10 @@ private slots:
     void waysBack_data()
     {
         QTest::addColumn<QString>("how");
+        // clang-format off
         QTest::newRow("File > Back") << "menu";
         QTest::newRow("Alt+B") << "alt";
+        // clang-format on
     }
     void waysBack()
     {
@@ -198,10 +202,12 @@ private slots:
     void waysOut_data()
     {
         QTest::addColumn<QString>("how");
+        // clang-format off
         QTest::newRow("Exit button") << "button";
         QTest::newRow("Alt+E") << "alt";
         QTest::newRow("File > Exit") << "menu";
         QTest::newRow("close box") << "close";
+        // clang-format on
     }
     void waysOut()
     {
@@ -220,59 +226,6 @@ private slots:
         QVERIFY(isLoaded<frmMain>());
         QVERIFY(!form<frmMain>().isVisible());
         QCOMPARE(desktop->ends, 0);
-    }
-
-    void pagesOpen_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("address");
-        using namespace modHelp;
-        QTest::newRow("Help > Online Help") << "mnuOnline" << ProductSite + "/zk-free-lumenfold-help.html";
-        QTest::newRow("Help > Visit Us Online") << "mnuVisit" << MainSite;
-        QTest::newRow("Help > Check for Software Update")
-            << "mnuUpdate" << ProductSite + "/download-zk-free-lumenfold.html";
-        QTest::newRow("Donate") << "mnuDonate" << HelpSite + "/donate.html";
-        QTest::newRow("forum link") << "Label14" << MainSite;
-        QTest::newRow("co-branding text") << "lblCobrand" << HelpSite + "/co-brand.html";
-    }
-    void pagesOpen()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, address);
-        frmDisplay& display = Reading(8);
-        if (auto* action = display.findChild<QAction*>(control))
-            action->trigger();
-        else
-            QTest::mouseClick(display.findChild<QWidget*>(control), Qt::LeftButton);
-        QCOMPARE(desktop->urls, QStringList{address});
-        QVERIFY(display.isVisible());
-    }
-
-    void makeMoneyCannotBeActivated()
-    {
-        frmDisplay& display = Reading(9);
-        QVERIFY(!display.mnuMakeMoney->isEnabled());
-        QTest::keyClick(&display, Qt::Key_O, Qt::AltModifier);
-        QMenuBar* bar = display.menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(display.mnuMakeMoney).center());
-        QVERIFY(desktop->urls.isEmpty());
-    }
-
-    void aboutLeavesTheReadingAlone()
-    {
-        frmDisplay& display = Reading(10);
-        bool wasModal = false;
-        QTimer::singleShot(0, [&wasModal] {
-            QWidget* about = QApplication::activeModalWidget();
-            wasModal = about && about->objectName() == QLatin1String("frmAbout");
-            if (isLoaded<frmAbout>())
-                form<frmAbout>().cmdOK->click();
-        });
-        Choose(display.mnuAbout); // returns once the About window has closed
-        QVERIFY(wasModal);
-        QVERIFY(!isLoaded<frmAbout>());
-        QCOMPARE(display.lblTarotCard->text(), QStringLiteral("Wheel"));
-        QVERIFY(display.isVisible());
     }
 
     void focusedPictureShowsIt()

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "support/Desktop.h"
 
 #include "shell/services/Platform.h"
 #include "shell/services/Sites.h"
@@ -40,41 +41,27 @@ class TestReferral : public QObject
 {
     Q_OBJECT
 
-    struct Box {
-        QString text;
-        Platform::MsgIcon icon;
-        Platform::MsgButtons buttons;
-    };
-    QList<Box> boxes;
-    QStringList opened;
+    std::unique_ptr<Desktop> desktop;
 
 private slots:
     void init()
     {
-        boxes.clear();
-        opened.clear();
         strReferralURL = Untouched;
-        auto& hooks = Platform::CurrentHooks();
-        hooks.msgBox = [this](const QString& text, Platform::MsgIcon icon, Platform::MsgButtons buttons) {
-            boxes.append({text, icon, buttons});
-            return Platform::MsgAnswer::OK;
-        };
-        hooks.openUrl = [this](const QString& address) { opened.append(address); };
+        desktop = std::make_unique<Desktop>();
     }
 
-    void cleanup() { Platform::ResetHooks(); }
+    void cleanup() { desktop.reset(); }
 
     void trimSpaces_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both ends") << "  a b  "
-                                   << "a b";
-        QTest::newRow("only spaces") << "   "
-                                     << "";
-        QTest::newRow("tabs and line breaks stay") << "\t a\r\n "
-                                                   << "\t a\r\n";
-        QTest::newRow("no-break space stays") << u"\u00A0a "_s << u"\u00A0a"_s;
+        // clang-format off
+        QTest::newRow("both ends")                 << "  a b  "     << "a b";
+        QTest::newRow("only spaces")               << "   "         << "";
+        QTest::newRow("tabs and line breaks stay") << "\t a\r\n "   << "\t a\r\n";
+        QTest::newRow("no-break space stays")      << u"\u00A0a "_s << u"\u00A0a"_s;
+        // clang-format on
     }
     void trimSpaces()
     {
@@ -87,24 +74,24 @@ private slots:
     {
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("message"); // "" when the submission goes through
-        QTest::newRow("name empty") << with(0, "") << "Please Enter Your Name";
-        QTest::newRow("name placeholder") << with(0, "Your Name") << "Please Enter Your Name";
-        QTest::newRow("name spaces only") << with(0, "    ") << "Please Enter Your Name";
-        QTest::newRow("name placeholder in spaces") << with(0, "  Your Name ") << "Please Enter Your Name";
-        QTest::newRow("email placeholder") << with(1, "Your Email Address") << "Please Enter Your Email";
-        QTest::newRow("message empty") << with(2, "") << "Please Enter Your Message";
-        QTest::newRow("message placeholder") << with(2, "Your Message") << "Please Enter Your Message";
-        QTest::newRow("friend name placeholder")
-            << with(3, "Friend's Name") << "Please Enter Your Friend's Name";
-        QTest::newRow("friend email spaces") << with(4, " ") << "Please Enter Your Friend's Email";
-        QTest::newRow("friend email placeholder")
-            << with(4, "Friend's Email Address") << "Please Enter Your Friend's Email";
-        QTest::newRow("first failure wins") << with(4, "", 0, "Your Name") << "Please Enter Your Name";
-        QTest::newRow("message before friend") << with(3, "", 2, " ") << "Please Enter Your Message";
-        QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << "Please Enter Your Name";
-        QTest::newRow("placeholder in small letters") << with(0, "your name") << "";
-        QTest::newRow("placeholder with line break") << with(2, "Your Message\r\n") << "";
-        QTest::newRow("tab only") << with(3, "\t") << "";
+        // clang-format off
+        QTest::newRow("name empty")                   << with(0, "")                       << "Please Enter Your Name";
+        QTest::newRow("name placeholder")             << with(0, "Your Name")              << "Please Enter Your Name";
+        QTest::newRow("name spaces only")             << with(0, "    ")                   << "Please Enter Your Name";
+        QTest::newRow("name placeholder in spaces")   << with(0, "  Your Name ")           << "Please Enter Your Name";
+        QTest::newRow("email placeholder")            << with(1, "Your Email Address")     << "Please Enter Your Email";
+        QTest::newRow("message empty")                << with(2, "")                       << "Please Enter Your Message";
+        QTest::newRow("message placeholder")          << with(2, "Your Message")           << "Please Enter Your Message";
+        QTest::newRow("friend name placeholder")      << with(3, "Friend's Name")          << "Please Enter Your Friend's Name";
+        QTest::newRow("friend email spaces")          << with(4, " ")                      << "Please Enter Your Friend's Email";
+        QTest::newRow("friend email placeholder")     << with(4, "Friend's Email Address") << "Please Enter Your Friend's Email";
+        QTest::newRow("first failure wins")           << with(4, "", 0, "Your Name")       << "Please Enter Your Name";
+        QTest::newRow("message before friend")        << with(3, "", 2, " ")               << "Please Enter Your Message";
+        QTest::newRow("all empty")                    << QStringList{"", "", "", "", ""}   << "Please Enter Your Name";
+        QTest::newRow("placeholder in small letters") << with(0, "your name")              << "";
+        QTest::newRow("placeholder with line break")  << with(2, "Your Message\r\n")       << "";
+        QTest::newRow("tab only")                     << with(3, "\t")                     << "";
+        // clang-format on
     }
     void fieldChecks()
     {
@@ -113,16 +100,16 @@ private slots:
         fill(fields);
         SubmitReferral();
         if (message.isEmpty()) {
-            QVERIFY(boxes.isEmpty());
-            QCOMPARE(opened.size(), 1);
-            QCOMPARE(strReferralURL, opened[0]);
+            QVERIFY(desktop->messages.empty());
+            QCOMPARE(desktop->urls.size(), 1);
+            QCOMPARE(strReferralURL, desktop->urls[0]);
             return;
         }
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, message);
-        QCOMPARE(boxes[0].icon, Platform::MsgIcon::Stop);
-        QCOMPARE(boxes[0].buttons, Platform::MsgButtons::OK);
-        QVERIFY(opened.isEmpty());
+        QCOMPARE(desktop->messages.size(), std::size_t(1));
+        QCOMPARE(desktop->messages[0].text, message);
+        QCOMPARE(desktop->messages[0].icon, Platform::MsgIcon::Stop);
+        QCOMPARE(desktop->messages[0].buttons, Platform::MsgButtons::OK);
+        QVERIFY(desktop->urls.isEmpty());
         QCOMPARE(strReferralURL, Untouched);
         // The fields keep what the caller put there.
         QCOMPARE((QStringList{strYourName, strYourEmail, strMessage, strFriendName, strFriendEmail}), fields);
@@ -135,13 +122,14 @@ private slots:
         const QString expected = u"https://www.orrisel.example/zkor-refer-a-friend.php"
                                  u"?taf1=Ann%20&taf2=ann%40example.com&taf3=Hello%20there&taf4=Bob"
                                  u"&taf5=bob%40example.com&taf6=https://www.zklumenfold.example/"_s;
-        QCOMPARE(opened, QStringList{expected});
+        QCOMPARE(desktop->urls, QStringList{expected});
         QCOMPARE(strReferralURL, expected);
     }
 
     void valuesSurviveTheAddress_data()
     {
         QTest::addColumn<QString>("value");
+        // clang-format off
         QTest::newRow("ampersand and equals") << "Tom & Jerry&taf6=x=y";
         QTest::newRow("hash") << "Room #5";
         QTest::newRow("percent") << "100% sure, %41";
@@ -150,19 +138,20 @@ private slots:
         QTest::newRow("placeholder with line break") << "Your Message\r\n";
         QTest::newRow("accented") << u"Zoë Ñandú"_s;
         QTest::newRow("non-Latin") << u"日本 \U0001F600"_s;
+        // clang-format on
     }
     void valuesSurviveTheAddress()
     {
         QFETCH(QString, value);
         fill({value, value, value, value, value});
         SubmitReferral();
-        QCOMPARE(opened.size(), 1);
-        const QUrlQuery query(QUrl(opened[0]).query());
+        QCOMPARE(desktop->urls.size(), 1);
+        const QUrlQuery query(QUrl(desktop->urls[0]).query());
         QCOMPARE(query.queryItems().size(), 6);
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(query.queryItemValue(u"taf"_s + QString::number(n), QUrl::FullyDecoded), value);
         QCOMPARE(query.queryItemValue(u"taf6"_s, QUrl::FullyDecoded), modHelp::ProductSite + u'/');
-        QCOMPARE(QUrl(opened[0]).adjusted(QUrl::RemoveQuery).toString(),
+        QCOMPARE(QUrl(desktop->urls[0]).adjusted(QUrl::RemoveQuery).toString(),
                  modHelp::MainSite + u"/zkor-refer-a-friend.php"_s);
     }
 
@@ -171,9 +160,9 @@ private slots:
         fill(Good);
         SubmitReferral();
         SubmitReferral();
-        QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened[0], opened[1]);
-        QVERIFY(boxes.isEmpty());
+        QCOMPARE(desktop->urls.size(), 2);
+        QCOMPARE(desktop->urls[0], desktop->urls[1]);
+        QVERIFY(desktop->messages.empty());
     }
 };
 

@@ -42,11 +42,13 @@ private slots:
     void scrambleRoundTrips_data()
     {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("key name") << "Duration";
         QTest::newRow("iso date") << "2026-05-14";
         QTest::newRow("slashes") << "14/05/2026";
         QTest::newRow("dots and spaces") << "31. 12. 99";
         QTest::newRow("empty") << "";
+        // clang-format on
     }
     void scrambleRoundTrips()
     {
@@ -70,6 +72,7 @@ private slots:
         QTest::addColumn<bool>("scramble");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("scramble past 255") << true << u"\u00C8"_s << "";
         QTest::newRow("scramble keeps later characters") << true << u"A\u00FFB"_s << u"\u00A5\u00A6"_s;
         QTest::newRow("scramble up to 255 exactly") << true << u"\u009B\u009C"_s << u"\u00FF"_s;
@@ -78,6 +81,7 @@ private slots:
         QTest::newRow("unscramble below 100") << false << u"\u00C8c\u00C9"_s << "de";
         QTest::newRow("unscramble down to 0 exactly") << false << u"d"_s << QString(QChar(0));
         QTest::newRow("unscramble above Latin-1") << false << u"\u65E5\u00C8"_s << "d";
+        // clang-format on
     }
     void charactersLeavingTheCodePageAreDropped()
     {
@@ -91,12 +95,14 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
+        // clang-format off
         QTest::newRow("plain") << "Colour"
                                << "Deep blue";
         QTest::newRow("scrambled date") << ScrambleText("Duration") << ScrambleText("2026-05-14");
         QString reversed = upperHalf();
         std::reverse(reversed.begin(), reversed.end());
         QTest::newRow("upper half of the code page") << upperHalf() << reversed;
+        // clang-format on
     }
     void valuesRoundTripThroughTheFile()
     {
@@ -120,10 +126,12 @@ private slots:
         QTest::addColumn<QString>("app");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
+        // clang-format off
         QTest::newRow("key") << App << Section << "Other";
         QTest::newRow("section") << App << "Elsewhere"
                                  << "Colour";
         QTest::newRow("application") << "lumenfold-never-written" << Section << "Colour";
+        // clang-format on
     }
     void missingSettingsReadEmpty()
     {

@@ -4,9 +4,11 @@
 // on as with a missing file. A store lock left by a crash is cleared at start.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
+#include "support/StoredReminder.h"
+
+#include "shell/Startup.h"
 #include "shell/services/InstanceLock.h"
 #include "shell/services/Settings.h"
-#include "shell/Startup.h"
 #include "ui/frmMain.h"
 
 #include <QDir>
@@ -22,33 +24,20 @@
 #include <utime.h>
 
 using namespace modHelp;
+using namespace StoredReminder;
 
 namespace
 {
 
-const QString Section = QStringLiteral("Settings");
 const QDate Today(2026, 12, 12);
 // Any account other than the one running the tests, for files that belong to someone else.
 constexpr uid_t OtherUser = 65534;
-
-QString Key()
-{
-    return ScrambleText(QStringLiteral("Duration"));
-}
-QString File()
-{
-    return SettingsFile(ProgramName());
-}
-QString Stored()
-{
-    return UnscrambleText(ReadSetting(ProgramName(), Section, Key()));
-}
 
 // What a regular file with a stored date looks like, written by the store itself.
 QByteArray StoreBytes(const QDate& day)
 {
     QFile::remove(File());
-    if (!WriteSetting(ProgramName(), Section, Key(), ScrambleText(day.toString(Qt::ISODate))))
+    if (!StoreDate(day))
         return {};
     QFile file(File());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -175,6 +164,7 @@ private slots:
     void notAFile_data()
     {
         QTest::addColumn<Thing>("thing");
+        // clang-format off
         QTest::newRow("named pipe") << Thing::Fifo;
         QTest::newRow("device node") << Thing::Device;
         QTest::newRow("socket") << Thing::Socket;
@@ -182,6 +172,7 @@ private slots:
         QTest::newRow("link to a named pipe") << Thing::LinkToFifo;
         QTest::newRow("link to a device node") << Thing::LinkToDevice;
         QTest::newRow("link to someone else's file") << Thing::LinkToOthersFile;
+        // clang-format on
     }
     void notAFile()
     {
@@ -205,8 +196,8 @@ private slots:
             return;
         // Treated as a missing file: nothing read, so no reminder; today cannot be recorded either.
         QVERIFY(desktop->messages.empty());
-        QCOMPARE(Stored(), QString());
-        QVERIFY(!WriteSetting(ProgramName(), Section, Key(), QStringLiteral("x")));
+        QCOMPARE(StoredText(), QString());
+        QVERIFY(!StoreRaw(QStringLiteral("x")));
         FlushSettings();
         QCOMPARE(Fingerprint(File()), before);
         QCOMPARE(Fingerprint(target), targetBefore);
@@ -228,7 +219,7 @@ private slots:
         StartAndExpectQuestionWindow(*desktop);
         QCOMPARE(desktop->messages.size(), std::size_t(1)); // the old date was read: the reminder
         QVERIFY(QFileInfo(File()).isSymLink());
-        QCOMPARE(Stored(), Today.toString(Qt::ISODate));
+        QCOMPARE(StoredText(), Today.toString(Qt::ISODate));
         QCOMPARE(Bytes(elsewhere->filePath(QStringLiteral("target"))), Bytes(File()));
     }
 
@@ -238,6 +229,7 @@ private slots:
         QTest::addColumn<bool>("instanceLock");
         QTest::addColumn<int>("ageSeconds");
         QTest::addColumn<bool>("cleared");
+        // clang-format off
         const QByteArray otherHost = "4242\nlumenfold\nsomewhere-else\n";
         QTest::newRow("empty, instance lock held") << QByteArray() << true << 0 << true;
         QTest::newRow("garbage, instance lock held") << QByteArray("\x01\xff garbage") << true << 0 << true;
@@ -245,6 +237,7 @@ private slots:
         QTest::newRow("empty and old, no instance lock") << QByteArray() << false << 60 << true;
         // Could belong to a write in progress of a copy running unguarded: left to its owner.
         QTest::newRow("empty and fresh, no instance lock") << QByteArray() << false << 0 << false;
+        // clang-format on
     }
     void leftoverStoreLock()
     {
@@ -275,7 +268,7 @@ private slots:
             return;
         // The start that follows records today at once.
         StartAndExpectQuestionWindow(*desktop);
-        QCOMPARE(Stored(), Today.toString(Qt::ISODate));
+        QCOMPARE(StoredText(), Today.toString(Qt::ISODate));
         QVERIFY(!QFileInfo::exists(lock));
     }
 };

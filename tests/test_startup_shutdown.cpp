@@ -2,12 +2,13 @@
 // and shutdown with hidden windows loaded.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
+#include "support/StoredReminder.h"
+
 #include "reading/modLumenfold.h"
-#include "shell/services/Settings.h"
-#include "ui/Shutdown.h"
-#include "shell/services/Sites.h"
 #include "shell/Startup.h"
+#include "shell/services/Sites.h"
 #include "ui/Look.h"
+#include "ui/Shutdown.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"
@@ -15,23 +16,10 @@
 #include <QFile>
 
 using namespace modLumenfold;
+using namespace StoredReminder;
 
 namespace
 {
-
-const QString StoreKey = modHelp::ScrambleText(QStringLiteral("Duration"));
-
-void StoreDate(const QDate& day)
-{
-    modHelp::WriteSetting(modHelp::ProgramName(), QStringLiteral("Settings"), StoreKey,
-                          modHelp::ScrambleText(day.toString(Qt::ISODate)));
-}
-
-QString StoredText()
-{
-    return modHelp::UnscrambleText(
-        modHelp::ReadSetting(modHelp::ProgramName(), QStringLiteral("Settings"), StoreKey));
-}
 
 // Whichever offer label is seen in the offer bar.
 QWidget* OfferInFront()
@@ -50,7 +38,7 @@ class StartupShutdownTest : public QObject
 private slots:
     void init()
     {
-        QFile::remove(modHelp::SettingsFile(modHelp::ProgramName()));
+        QFile::remove(File());
         desktop = std::make_unique<Desktop>();
     }
     void cleanup() { desktop.reset(); }
@@ -68,7 +56,7 @@ private slots:
 
     void reminderComesBeforeTheWindow()
     {
-        StoreDate(desktop->today.addDays(-30));
+        QVERIFY(StoreDate(desktop->today.addDays(-30)));
         bool windowLoadedDuringQuestion = true;
         desktop->onMessage = [&] { windowLoadedDuringQuestion = isLoaded<frmMain>(); };
         desktop->answers = {Platform::MsgAnswer::Yes};
@@ -84,12 +72,14 @@ private slots:
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("n");
         QTest::addColumn<bool>("cobrand");
+        // clang-format off
         QTest::newRow("r = 0: n = 1") << 0.0f << 1 << true;
         QTest::newRow("just below 1/12: n = 1") << std::nextafter(1.0f / 12.0f, 0.0f) << 1 << true;
         QTest::newRow("0.25 is a tie: n = 2") << 0.25f << 2 << false;
         QTest::newRow("1/3: n = 3") << 1.0f / 3.0f << 3 << true;
         QTest::newRow("0.75 is a tie: n = 6") << 0.75f << 6 << false;
         QTest::newRow("above 11/12: n = 7") << 0.95f << 7 << false;
+        // clang-format on
     }
     void offerPick()
     {
@@ -106,7 +96,7 @@ private slots:
     void secondCopyIsRefused()
     {
         desktop->anotherCopyRuns = true;
-        StoreDate(desktop->today.addDays(-30)); // would remind, but nothing after the refusal runs
+        QVERIFY(StoreDate(desktop->today.addDays(-30))); // would remind, but nothing after the refusal runs
         Startup::StartApplication();
         QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Application is already running")});
         QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Information);
@@ -128,8 +118,10 @@ private slots:
     void shutdownUnloadsHiddenWindows_data()
     {
         QTest::addColumn<bool>("closeBox");
+        // clang-format off
         QTest::newRow("Exit button") << false;
         QTest::newRow("close box") << true;
+        // clang-format on
     }
     void shutdownUnloadsHiddenWindows()
     {

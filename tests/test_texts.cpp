@@ -41,6 +41,7 @@ private slots:
     void textsNameTheSite_data()
     {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("forum invitation") << Texts::ForumInvitation();
         QTest::newRow("home page") << Texts::HomePageInvitation();
         QTest::newRow("rights") << Texts::RightsSentence();
@@ -48,6 +49,7 @@ private slots:
         for (int k = 0; k < 4; ++k)
             QTest::addRow("support %d", k) << messages[k];
         QTest::newRow("visit the forum") << Texts::VisitForumInvitation();
+        // clang-format on
     }
     void textsNameTheSite()
     {
@@ -75,6 +77,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("lines"); // 0: any number that fits the height
         QTest::addColumn<int>("maxHeight");
+        // clang-format off
 
         QTest::newRow("forum invitation") << Texts::ForumInvitation() << 8.25 << true << 331 << 2 << INT_MAX;
         QTest::newRow("home page") << Texts::HomePageInvitation() << 8.25 << true << 315 << 1 << INT_MAX;
@@ -86,6 +89,7 @@ private slots:
         QTest::newRow("promotion") << Texts::PromotionText() << 9.0 << false << 233 << 0 << 257;
         QTest::newRow("visit the forum")
             << Texts::VisitForumInvitation() << 14.25 << false << 455 << 1 << INT_MAX;
+        // clang-format on
     }
     void textsFitTheirLabels()
     {

@@ -1,4 +1,7 @@
 #include "TestEnvironment.h"
+#include "support/Desktop.h"
+#include "support/FileWriteFailure.h"
+#include "support/StoredReminder.h"
 
 #include "shell/services/Platform.h"
 #include "shell/services/Settings.h"
@@ -6,96 +9,32 @@
 #include "shell/services/UpdateReminder.h"
 
 #include <QSettings>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace modHelp;
+using namespace StoredReminder;
 using Platform::MsgAnswer;
-
-namespace
-{
-
-const QString Section = QStringLiteral("Settings");
-const QString Message = QStringLiteral("There maybe an update to this software available\r"
-                                       "Do you want to check for an update?");
-
-QString key()
-{
-    return ScrambleText(QStringLiteral("Duration"));
-}
-QString storedRaw()
-{
-    return ReadSetting(ProgramName(), Section, key());
-}
-QString storedText()
-{
-    return UnscrambleText(storedRaw());
-}
-void store(const QString& text)
-{
-    QVERIFY(WriteSetting(ProgramName(), Section, key(), ScrambleText(text)));
-}
-
-// Any write to a file fails while this lives (file size limit 0); reading still works.
-class FileWritesFail
-{
-public:
-    FileWritesFail()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FileWritesFail() { setrlimit(RLIMIT_FSIZE, &saved); }
-
-private:
-    rlimit saved{};
-};
-
-} // namespace
 
 class TestUpdateReminder : public QObject
 {
     Q_OBJECT
 
-    struct Box {
-        QString text;
-        Platform::MsgIcon icon;
-        Platform::MsgButtons buttons;
-    };
-    QList<Box> boxes;
-    QStringList opened;
+    std::unique_ptr<Desktop> desktop;
     // The stored date at the moment each page was opened.
     QStringList storedWhenOpened;
-    MsgAnswer answer = MsgAnswer::No;
-    QDate today{2026, 5, 14};
 
 private slots:
     void init()
     {
-        boxes.clear();
-        opened.clear();
         storedWhenOpened.clear();
-        answer = MsgAnswer::No;
-        today = QDate(2026, 5, 14);
-        auto& hooks = Platform::CurrentHooks();
-        hooks.today = [this] { return today; };
-        hooks.msgBox = [this](const QString& text, Platform::MsgIcon icon, Platform::MsgButtons buttons) {
-            boxes.append({text, icon, buttons});
-            return answer;
-        };
-        hooks.openUrl = [this](const QString& address) {
-            opened.append(address);
-            storedWhenOpened.append(storedText());
-        };
+        desktop = std::make_unique<Desktop>();
+        desktop->today = QDate(2026, 5, 14);
+        desktop->onUrl = [this] { storedWhenOpened.append(StoredText()); };
     }
 
     void cleanup()
     {
-        Platform::ResetHooks();
-        QSettings file(SettingsFile(ProgramName()), QSettings::IniFormat);
+        desktop.reset();
+        QSettings file(File(), QSettings::IniFormat);
         file.clear();
         file.sync();
     }
@@ -103,11 +42,11 @@ private slots:
     void firstStartWritesTodayOnly()
     {
         CheckUpdateReminder();
-        QVERIFY(boxes.isEmpty());
-        QVERIFY(opened.isEmpty());
-        QSettings file(SettingsFile(ProgramName()), QSettings::IniFormat);
-        QCOMPARE(file.allKeys(), QStringList{Section + u'/' + key()});
-        QCOMPARE(file.value(Section + u'/' + key()).toString(), ScrambleText(QStringLiteral("2026-05-14")));
+        QVERIFY(desktop->messages.empty());
+        QVERIFY(desktop->urls.isEmpty());
+        QSettings file(File(), QSettings::IniFormat);
+        QCOMPARE(file.allKeys(), QStringList{Section + u'/' + Key()});
+        QCOMPARE(file.value(Section + u'/' + Key()).toString(), ScrambleText(QStringLiteral("2026-05-14")));
     }
 
     void remindsBeyondFourteenDays_data()
@@ -115,6 +54,7 @@ private slots:
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QDate>("stored");
         QTest::addColumn<bool>("reminds");
+        // clang-format off
         const QDate day(2026, 5, 14);
         QTest::newRow("15 days before") << day << day.addDays(-15) << true;
         QTest::newRow("14 days before") << day << day.addDays(-14) << false;
@@ -125,87 +65,92 @@ private slots:
         QTest::newRow("14 days before, over 29 February")
             << QDate(2028, 3, 10) << QDate(2028, 2, 25) << false;
         QTest::newRow("years before") << day << QDate(1999, 12, 31) << true;
+        // clang-format on
     }
     void remindsBeyondFourteenDays()
     {
         QFETCH(QDate, today);
         QFETCH(QDate, stored);
         QFETCH(bool, reminds);
-        this->today = today;
-        store(stored.toString(Qt::ISODate));
+        desktop->today = today;
+        QVERIFY(StoreDate(stored));
         CheckUpdateReminder();
-        QCOMPARE(boxes.size(), reminds ? 1 : 0);
-        QCOMPARE(storedText(), (reminds ? today : stored).toString(Qt::ISODate));
-        QVERIFY(opened.isEmpty());
+        QCOMPARE(desktop->messages.size(), std::size_t(reminds ? 1 : 0));
+        QCOMPARE(StoredText(), (reminds ? today : stored).toString(Qt::ISODate));
+        QVERIFY(desktop->urls.isEmpty());
     }
 
     void answers_data()
     {
         QTest::addColumn<MsgAnswer>("reply");
         QTest::addColumn<QStringList>("pages");
+        // clang-format off
         QTest::newRow("yes") << MsgAnswer::Yes
                              << QStringList{ProductSite + QStringLiteral("/download-zk-free-lumenfold.html")};
         QTest::newRow("no") << MsgAnswer::No << QStringList{};
+        // clang-format on
     }
     void answers()
     {
         QFETCH(MsgAnswer, reply);
         QFETCH(QStringList, pages);
-        answer = reply;
-        store(QStringLiteral("2026-04-01"));
+        desktop->answers.push_back(reply);
+        QVERIFY(StoreText(QStringLiteral("2026-04-01")));
         CheckUpdateReminder();
 
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, Message);
-        QCOMPARE(boxes[0].icon, Platform::MsgIcon::Information);
-        QCOMPARE(boxes[0].buttons, Platform::MsgButtons::YesNo);
-        QCOMPARE(opened, pages);
+        QCOMPARE(desktop->messages.size(), std::size_t(1));
+        QCOMPARE(desktop->messages[0].text, Question);
+        QCOMPARE(desktop->messages[0].icon, Platform::MsgIcon::Information);
+        QCOMPARE(desktop->messages[0].buttons, Platform::MsgButtons::YesNo);
+        QCOMPARE(desktop->urls, pages);
         // The page opens only once today is on record.
         for (const QString& when : storedWhenOpened)
             QCOMPARE(when, QStringLiteral("2026-05-14"));
-        QCOMPARE(storedText(), QStringLiteral("2026-05-14"));
+        QCOMPARE(StoredText(), QStringLiteral("2026-05-14"));
 
         // Later starts the same day and within the fortnight stay quiet.
         CheckUpdateReminder();
-        today = today.addDays(14);
+        desktop->today = desktop->today.addDays(14);
         CheckUpdateReminder();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(opened, pages);
+        QCOMPARE(desktop->messages.size(), std::size_t(1));
+        QCOMPARE(desktop->urls, pages);
     }
 
     void unreadableValueIsLeftAlone_data()
     {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("words") << "not a date";
         QTest::newRow("impossible day") << "2026-02-30";
         QTest::newRow("locale short date") << "14/05/2026";
         QTest::newRow("two-digit year") << "26-05-14";
+        // clang-format on
     }
     void unreadableValueIsLeftAlone()
     {
         QFETCH(QString, text);
-        store(text);
-        const QString raw = storedRaw();
+        QVERIFY(StoreText(text));
+        const QString raw = StoredRaw();
         for (int start = 0; start < 3; ++start) {
             CheckUpdateReminder();
-            today = today.addDays(30);
+            desktop->today = desktop->today.addDays(30);
         }
-        QVERIFY(boxes.isEmpty());
-        QVERIFY(opened.isEmpty());
-        QCOMPARE(storedRaw(), raw);
+        QVERIFY(desktop->messages.empty());
+        QVERIFY(desktop->urls.isEmpty());
+        QCOMPARE(StoredRaw(), raw);
     }
 
     void failedWriteStopsTheReminder()
     {
-        answer = MsgAnswer::Yes;
-        store(QStringLiteral("2026-04-01"));
+        desktop->answers.push_back(MsgAnswer::Yes);
+        QVERIFY(StoreText(QStringLiteral("2026-04-01")));
         {
             FileWritesFail blocked;
             CheckUpdateReminder();
         }
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(opened.isEmpty());
-        QCOMPARE(storedText(), QStringLiteral("2026-04-01"));
+        QCOMPARE(desktop->messages.size(), std::size_t(1));
+        QVERIFY(desktop->urls.isEmpty());
+        QCOMPARE(StoredText(), QStringLiteral("2026-04-01"));
     }
 
     void failedFirstWriteIsRetriedNextStart()
@@ -214,10 +159,10 @@ private slots:
             FileWritesFail blocked;
             CheckUpdateReminder();
         }
-        QCOMPARE(storedRaw(), QString());
+        QCOMPARE(StoredRaw(), QString());
         CheckUpdateReminder();
-        QVERIFY(boxes.isEmpty());
-        QCOMPARE(storedText(), QStringLiteral("2026-05-14"));
+        QVERIFY(desktop->messages.empty());
+        QCOMPARE(StoredText(), QStringLiteral("2026-05-14"));
     }
 };
 

@@ -2,6 +2,8 @@
 // every change of windows; where a window larger than the screen goes.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
+#include "support/Modal.h"
+
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
@@ -89,6 +91,7 @@ private slots:
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QPoint>("expected");
+        // clang-format off
         // A window that fits is centred on the area's middle pixel, as it always was.
         QTest::newRow("fits") << QRect(0, 0, 1024, 768) << QSize(547, 320) << QPoint(238, 223);
         QTest::newRow("fits exactly") << QRect(0, 0, 640, 480) << QSize(640, 480) << QPoint(0, 0);
@@ -97,6 +100,7 @@ private slots:
         QTest::newRow("too wide") << QRect(0, 0, 640, 480) << QSize(777, 419) << QPoint(0, 30);
         QTest::newRow("too tall") << QRect(0, 0, 1024, 300) << QSize(547, 320) << QPoint(238, 0);
         QTest::newRow("too large, panel") << QRect(10, 30, 502, 354) << QSize(777, 419) << QPoint(10, 30);
+        // clang-format on
     }
     void placement()
     {
@@ -174,8 +178,10 @@ private slots:
     void aboutIsAModalDialogOwnedByItsOpener_data()
     {
         QTest::addColumn<bool>("fromReading");
+        // clang-format off
         QTest::newRow("question window") << false;
         QTest::newRow("reading window") << true;
+        // clang-format on
     }
     void aboutIsAModalDialogOwnedByItsOpener()
     {
@@ -187,25 +193,17 @@ private slots:
         }
         const QString focusBefore = NameOf(QApplication::focusWidget());
         QString owner, modal;
-        bool dialog = false, active = false;
-        QTimer::singleShot(0, [&] {
-            QPointer<frmAbout> about = isLoaded<frmAbout>() ? &form<frmAbout>() : nullptr;
-            if (!about)
-                return;
-            owner = NameOf(about->parentWidget());
+        bool dialog = false;
+        const ModalSeen seen = WithModal<frmAbout>(opener->mnuAbout, [&](frmAbout& about) {
+            owner = NameOf(about.parentWidget());
             modal = NameOf(QApplication::activeModalWidget());
-            dialog = about->windowType() == Qt::Dialog && qobject_cast<QDialog*>(about.data());
-            active = QTest::qWaitForWindowActive(about);
-            if (about)
-                QTest::keyClick(about, Qt::Key_Escape);
-            if (about)
-                about->Unload();
+            dialog = about.windowType() == Qt::Dialog && qobject_cast<QDialog*>(&about);
+            QTest::keyClick(&about, Qt::Key_Escape);
         });
-        Choose(opener->mnuAbout);
         QCOMPARE(owner, opener->objectName());
         QCOMPARE(modal, QStringLiteral("frmAbout"));
         QVERIFY(dialog);
-        QVERIFY(active);
+        QVERIFY(seen.active);
         QVERIFY(!isLoaded<frmAbout>());
         QTRY_COMPARE(QApplication::activeWindow(), opener);
         QCOMPARE(NameOf(QApplication::focusWidget()), focusBefore);
@@ -214,11 +212,7 @@ private slots:
     void messageBoxOwners()
     {
         // The real boxes; everything else stays stood in for (the process must not really end).
-        const Platform::Hooks standIns = Platform::CurrentHooks();
-        Platform::ResetHooks();
-        const auto realBox = Platform::CurrentHooks().msgBox;
-        Platform::CurrentHooks() = standIns;
-        Platform::CurrentHooks().msgBox = realBox;
+        Desktop::UseReal(&Platform::Hooks::msgBox);
         // Before any window (a second copy, the update reminder): above everything.
         BoxSeen alone = RealBox();
         QVERIFY(alone.shown);

@@ -1,0 +1,67 @@
+#pragma once
+// Stands in for the desktop behind Platform: records message boxes, opened addresses and process ends,
+// answers questions from a queue, gives a fixed date and no other running copy. On its way out it unloads
+// every window and puts the program's own hooks back.
+#include "support/MessageBoxes.h"
+
+#include "reading/modLumenfold.h"
+#include "shell/services/Platform.h"
+#include "ui/Form.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QStringList>
+
+class Desktop : public MessageBoxes
+{
+public:
+    Desktop()
+    {
+        auto& hooks = Platform::CurrentHooks();
+        hooks.msgBox = [this](const QString& text, Platform::MsgIcon icon, Platform::MsgButtons buttons) {
+            return Answer(text, icon, buttons);
+        };
+        hooks.openUrl = [this](const QString& address) {
+            urls << address;
+            if (onUrl)
+                onUrl();
+        };
+        hooks.today = [this] { return today; };
+        hooks.endProcess = [this] { ++ends; };
+        hooks.previousInstance = [this] { return anotherCopyRuns; };
+    }
+    ~Desktop()
+    {
+        CloseAllWindows();
+        Platform::ResetHooks();
+        modLumenfold::testing::ClearFixedRandom();
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Gives one job back to the program's own hook (real message boxes, the real lock); every other
+    // stays stood in for, so nothing really ends the process or opens a browser.
+    template <class Hook> static void UseReal(Hook Platform::Hooks::*hook)
+    {
+        Platform::Hooks standIns = Platform::CurrentHooks();
+        Platform::ResetHooks();
+        standIns.*hook = Platform::CurrentHooks().*hook;
+        Platform::CurrentHooks() = standIns;
+    }
+
+    // Unloads whatever is loaded, letting each window run its own unload handling, and deletes them.
+    static void CloseAllWindows()
+    {
+        for (int round = 0; round < 5 && !Form::Loaded().empty(); ++round)
+            for (Form* window : Form::Loaded())
+                window->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QStringList urls;
+    // Runs as each address is opened, after it is recorded.
+    std::function<void()> onUrl;
+    QDate today = QDate(2026, 12, 12);
+    int ends = 0;
+    bool anotherCopyRuns = false;
+};

@@ -1,0 +1,188 @@
+// The menu bar and links the question window and the reading window share, each check run over both
+// windows: the bar's entries, the pages they open, their access keys, the entry that cannot be chosen,
+// and About, modal over whichever window opened it.
+#include "TestEnvironment.h"
+#include "WindowTestSupport.h"
+#include "support/Modal.h"
+
+#include "reading/modLumenfold.h"
+#include "shell/services/Sites.h"
+#include "ui/MainForm.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmFarewell.h"
+#include "ui/frmMain.h"
+
+#include <QMenuBar>
+
+namespace
+{
+
+enum class Which { Question, Reading };
+
+const char* NameOf(Which which)
+{
+    return which == Which::Question ? "question window" : "reading window";
+}
+
+// The window shown and active, with a question typed; for the reading window, the question window asks for
+// the reading of index 10.
+MainForm& Open(Which which)
+{
+    frmMain& main = ShownActive<frmMain>();
+    main.txtName->setPlainText(QStringLiteral("WHY"));
+    if (which == Which::Question)
+        return main;
+    modLumenfold::testing::FixNextRandom({(10 - 0.5f) / 21.0f});
+    main.cmdCalculate->click();
+    frmDisplay& display = form<frmDisplay>();
+    // Offscreen, the farewell window's hidden first show takes the activation away; a desktop would not.
+    display.activateWindow();
+    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&display);
+    return display;
+}
+
+// What the window shows that a menu entry must leave alone: the question typed, or the reading.
+QString Content(Which which)
+{
+    if (which == Which::Question)
+        return form<frmMain>().txtName->toPlainText();
+    const frmDisplay& display = form<frmDisplay>();
+    return display.lblTarotCard->text() + u'/' + display.lblGems->text();
+}
+
+QStringList Captions(const QList<QAction*>& entries)
+{
+    QStringList captions;
+    for (const QAction* entry : entries)
+        captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    return captions;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Which)
+
+class SharedMenuTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<Desktop> desktop;
+
+    static void EachWindow()
+    {
+        QTest::addColumn<Which>("which");
+        for (Which which : {Which::Question, Which::Reading})
+            QTest::newRow(NameOf(which)) << which;
+    }
+
+private slots:
+    void init() { desktop = std::make_unique<Desktop>(); }
+    void cleanup() { desktop.reset(); }
+
+    void barAndHelpMenu_data() { EachWindow(); }
+    void barAndHelpMenu()
+    {
+        QFETCH(Which, which);
+        MainForm& window = Open(which);
+        QCOMPARE(Captions(window.menuBar()->actions()),
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+        QCOMPARE(Captions(window.mnuHelp->actions()),
+                 (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+                              "&About Software"}));
+    }
+
+    void pagesOpen_data()
+    {
+        QTest::addColumn<Which>("which");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("address");
+        using namespace modHelp;
+        const struct {
+            const char* what;
+            const char* control;
+            QString address;
+        } shared[] = {
+            // clang-format off
+            {"Help > Online Help",               "mnuOnline",  ProductSite + "/zk-free-lumenfold-help.html"},
+            {"Help > Visit Us Online",           "mnuVisit",   MainSite},
+            {"Help > Check for Software Update", "mnuUpdate",  ProductSite + "/download-zk-free-lumenfold.html"},
+            {"Donate",                           "mnuDonate",  HelpSite + "/donate.html"},
+            {"forum link",                       "Label14",    MainSite},
+            {"co-branding",                      "lblCobrand", HelpSite + "/co-brand.html"},
+            // clang-format on
+        };
+        for (Which which : {Which::Question, Which::Reading})
+            for (const auto& row : shared)
+                QTest::addRow("%s, %s", NameOf(which), row.what) << which << row.control << row.address;
+        // The full-branding offer is the question window's own.
+        QTest::newRow("question window, full-branding offer")
+            << Which::Question << "lblFullBrand" << HelpSite + "/fully-branded.html";
+    }
+    void pagesOpen()
+    {
+        QFETCH(Which, which);
+        QFETCH(QString, control);
+        QFETCH(QString, address);
+        MainForm& window = Open(which);
+        if (auto* action = window.findChild<QAction*>(control))
+            action->trigger();
+        else
+            QTest::mouseClick(window.findChild<QWidget*>(control), Qt::LeftButton);
+        QCOMPARE(desktop->urls, QStringList{address});
+        QVERIFY(window.isVisible());
+    }
+
+    void accessKeysOpenMenusAndDonate_data() { EachWindow(); }
+    void accessKeysOpenMenusAndDonate()
+    {
+        QFETCH(Which, which);
+        MainForm& window = Open(which);
+        QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(desktop->urls, QStringList{modHelp::HelpSite + "/donate.html"});
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(window.mnuFile->isVisible());
+        QTest::keyClick(window.mnuFile, Qt::Key_Escape);
+        QTest::keyClick(window.mnuFile, Qt::Key_Escape);
+        QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(window.mnuHelp->isVisible());
+        QTest::keyClick(window.mnuHelp, Qt::Key_Escape);
+    }
+
+    void makeMoneyCannotBeActivated_data() { EachWindow(); }
+    void makeMoneyCannotBeActivated()
+    {
+        QFETCH(Which, which);
+        MainForm& window = Open(which);
+        QVERIFY(!window.mnuMakeMoney->isEnabled());
+        QVERIFY(window.mnuMakeMoney->isVisible());
+        QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+        QMenuBar* bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window.mnuMakeMoney).center());
+        QVERIFY(desktop->urls.isEmpty());
+    }
+
+    void aboutLeavesTheWindowAlone_data() { EachWindow(); }
+    void aboutLeavesTheWindowAlone()
+    {
+        QFETCH(Which, which);
+        MainForm& window = Open(which);
+        const QString before = Content(which);
+        QString modal;
+        const ModalSeen seen = WithModal<frmAbout>(window.mnuAbout, [&modal](frmAbout& about) {
+            QWidget* up = QApplication::activeModalWidget();
+            modal = up ? up->objectName() : QString();
+            about.cmdOK->click();
+        });
+        QVERIFY(seen.opened);
+        QCOMPARE(modal, QStringLiteral("frmAbout"));
+        QVERIFY(!seen.stillOpen);
+        QVERIFY(!isLoaded<frmAbout>());
+        QCOMPARE(Content(which), before);
+        QVERIFY(window.isVisible());
+        if (which == Which::Reading)
+            QCOMPARE(form<frmDisplay>().lblTarotCard->text(), QStringLiteral("Wheel"));
+    }
+};
+
+LUMENFOLD_TEST_MAIN(SharedMenuTest)
+#include "test_shared_menu.moc"
