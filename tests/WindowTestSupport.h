@@ -1,9 +1,10 @@
 #pragma once
 // Stands in for the desktop in window tests: records message boxes, opened addresses and process ends,
 // answers questions from a queue, and unloads every window between tests.
+#include "FixedRandom.h"
 #include "reading/modLumenfold.h"
-#include "shell/services/Platform.h"
 #include "shell/Startup.h"
+#include "shell/services/Platform.h"
 #include "ui/Form.h"
 #include "ui/frmMain.h"
 
@@ -68,7 +69,7 @@ public:
     {
         CloseAllWindows();
         Platform::ResetHooks();
-        modLumenfold::testing::ClearFixedRandom();
+        ClearFixedRandom();
     }
 
     // Unloads whatever is loaded, letting each window run its own unload handling, and deletes them.

@@ -3,11 +3,11 @@
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
-#include "shell/services/Settings.h"
-#include "ui/Shutdown.h"
-#include "shell/services/Sites.h"
 #include "shell/Startup.h"
+#include "shell/services/Settings.h"
+#include "shell/services/Sites.h"
 #include "ui/Look.h"
+#include "ui/Shutdown.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"
@@ -96,7 +96,7 @@ private slots:
         QFETCH(float, r);
         QFETCH(int, n);
         QFETCH(bool, cobrand);
-        testing::FixNextRandom({r});
+        FixNextRandom({r});
         Startup::StartApplication();
         QCOMPARE(int(Startup::intCoBrandRandomNumber), n);
         frmMain& main = form<frmMain>();
@@ -137,7 +137,7 @@ private slots:
         Startup::StartApplication();
         frmMain& main = form<frmMain>();
         main.txtName->setPlainText(QStringLiteral("Q"));
-        testing::FixNextRandom({0.0f});
+        FixNextRandom({0.0f});
         main.cmdCalculate->click(); // question window hidden, farewell loaded and hidden
         QPointer<frmMain> question(&main);
         QPointer<frmFarewell> farewell(&form<frmFarewell>());
