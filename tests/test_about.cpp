@@ -121,7 +121,7 @@ private slots:
     {
         frmMain& main = form<frmMain>();
         main.txtName->setPlainText(QStringLiteral("Q"));
-        modLumenfold::testing::FixNextRandom({0.0f});
+        FixNextRandom({0.0f});
         main.cmdCalculate->click();
         QString modal;
         WithModal<frmAbout>(form<frmDisplay>().mnuAbout, [&](frmAbout& about) {

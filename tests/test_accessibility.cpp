@@ -70,7 +70,7 @@ private slots:
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTest::keyClicks(main.txtName, QStringLiteral("will it rain"));
-        modLumenfold::testing::FixNextRandom({(13 - 0.5f) / 21.0f});
+        FixNextRandom({(13 - 0.5f) / 21.0f});
         QTest::keyClick(&main, Qt::Key_L, Qt::AltModifier);
         QTRY_VERIFY(isLoaded<frmDisplay>());
         frmDisplay& display = form<frmDisplay>();

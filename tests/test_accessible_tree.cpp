@@ -53,7 +53,7 @@ frmDisplay& Reading(int i)
     frmMain& main = form<frmMain>();
     main.Show();
     main.txtName->setPlainText(QStringLiteral("WHY"));
-    modLumenfold::testing::FixNextRandom({(static_cast<float>(i) - 0.5f) / 21.0f});
+    FixNextRandom({(static_cast<float>(i) - 0.5f) / 21.0f});
     main.cmdCalculate->click();
     return form<frmDisplay>();
 }

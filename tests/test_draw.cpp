@@ -1,5 +1,7 @@
 // The draw of a reading: the mapping of r to the index, the generator's range and its uniformity.
+#include "support/FixedRandom.h"
 #include "TestEnvironment.h"
+#include "reading/RandomSource.h"
 #include "reading/modLumenfold.h"
 
 #include <array>
@@ -10,8 +12,17 @@ using namespace modLumenfold;
 class DrawTest : public QObject
 {
     Q_OBJECT
+    RandomGenerator seeded;
+
+    // The program's generator with a known seed, behind NextRandom.
+    void Seed(std::uint32_t seed)
+    {
+        seeded.Seed(seed);
+        CurrentRandomSource().next = [this] { return seeded.Next(); };
+    }
+
 private slots:
-    void cleanup() { testing::ClearFixedRandom(); }
+    void cleanup() { ClearFixedRandom(); }
 
     void indexForValue_data()
     {
@@ -27,13 +38,13 @@ private slots:
     {
         QFETCH(float, r);
         QFETCH(int, index);
-        testing::FixNextRandom({r});
+        FixNextRandom({r});
         QCOMPARE(DrawReading(), index);
     }
 
     void drawLoadsTheMatchingEntry()
     {
-        testing::FixNextRandom({20.5f / 21.0f});
+        FixNextRandom({20.5f / 21.0f});
         const short i = DrawReading();
         QCOMPARE(i, short(21));
         QCOMPARE(CardNames[i], QStringLiteral("World"));
@@ -42,7 +53,7 @@ private slots:
 
     void valuesStayBelowOne()
     {
-        testing::Seed(12345);
+        Seed(12345);
         float highest = 0.0f;
         for (int n = 0; n < 2'000'000; ++n) {
             const float r = NextRandom();
@@ -54,7 +65,7 @@ private slots:
 
     void indicesAreUniform()
     {
-        testing::Seed(20261212);
+        Seed(20261212);
         constexpr int draws = 210'000;
         std::array<int, 23> counts{};
         for (int n = 0; n < draws; ++n) {

@@ -10,6 +10,7 @@
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"
 
+#include <QInputMethodEvent>
 #include <QUrlQuery>
 
 namespace
@@ -49,7 +50,7 @@ private slots:
     {
         QFETCH(float, r);
         QFETCH(int, k);
-        modLumenfold::testing::FixNextRandom({r});
+        FixNextRandom({r});
         frmFarewell& farewell = form<frmFarewell>();
         QCOMPARE(farewell.Label2->text(), Texts::SupportMessages().at(static_cast<std::size_t>(k)));
         // The load step leaves it above all other windows, and visible.
@@ -60,10 +61,10 @@ private slots:
 
     void hiddenLoadThenShowKeepsItsMessage()
     {
-        modLumenfold::testing::FixNextRandom({0.3f}); // message 1
-        form<frmFarewell>().Hide();                   // as the first reading does
+        FixNextRandom({0.3f});      // message 1
+        form<frmFarewell>().Hide(); // as the first reading does
         QVERIFY(!form<frmFarewell>().isVisible());
-        modLumenfold::testing::FixNextRandom({0.9f});
+        FixNextRandom({0.9f});
         form<frmFarewell>().Show();
         QVERIFY(form<frmFarewell>().isVisible());
         QCOMPARE(form<frmFarewell>().Label2->text(), Texts::SupportMessages().at(1));
@@ -190,6 +191,19 @@ private slots:
             QVERIFY(desktop->messages.empty());
         }
         QVERIFY(edit->hasFocus());
+    }
+
+    // A space an input method commits is typed as well; the rest of the text goes in.
+    void spaceFromAnInputMethodIsRefused()
+    {
+        frmFarewell& f = ShownFarewell();
+        f.txtFriendEmail->setFocus(Qt::MouseFocusReason);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("ann @x"));
+        QApplication::sendEvent(f.txtFriendEmail, &commit);
+        QCOMPARE(f.txtFriendEmail->text(), QStringLiteral("ann@x"));
+        QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Email Address Cannot Contain Space")});
+        QVERIFY(f.txtFriendEmail->hasFocus());
     }
 
     void ctrlHDeletesAsBackspaceDoes()

@@ -149,7 +149,7 @@ private slots:
         main.txtName->paste(); // what the box's context menu does
         QCOMPARE(main.txtName->toPlainText(), QStringLiteral("why 42?"));
         QVERIFY(desktop->messages.empty());
-        modLumenfold::testing::FixNextRandom({0.0f});
+        FixNextRandom({0.0f});
         main.cmdCalculate->click();
         QVERIFY(isLoaded<frmDisplay>());
     }
@@ -213,7 +213,7 @@ private slots:
         QFETCH(QString, question);
         frmMain& main = ShownMain();
         main.txtName->setPlainText(question);
-        modLumenfold::testing::FixNextRandom({0.0f});
+        FixNextRandom({0.0f});
         main.cmdCalculate->click();
         QVERIFY(desktop->messages.empty());
         QVERIFY(isLoaded<frmDisplay>());
@@ -224,7 +224,7 @@ private slots:
         frmMain& main = ShownMain();
         QTest::keyClicks(main.txtName, QStringLiteral("shall i move"));
         // r = 0.5 draws index 11; the farewell window's load then takes the next value.
-        modLumenfold::testing::FixNextRandom({0.5f, 0.0f});
+        FixNextRandom({0.5f, 0.0f});
         main.cmdCalculate->click();
         QVERIFY(isLoaded<frmDisplay>());
         frmDisplay& display = form<frmDisplay>();
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(desktop->ends, 0);
 
         // A new reading builds a new reading window with the new entry only.
-        modLumenfold::testing::FixNextRandom({20.0f / 21.0f});
+        FixNextRandom({20.0f / 21.0f});
         main.cmdCalculate->click();
         QCOMPARE(form<frmDisplay>().lblTarotCard->text(), QStringLiteral("World"));
         QCOMPARE(form<frmDisplay>().lblGems->text(), QStringLiteral("Turquoise"));

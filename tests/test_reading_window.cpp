@@ -19,7 +19,7 @@ frmDisplay& Reading(int i)
     frmMain& main = form<frmMain>();
     main.Show();
     main.txtName->setPlainText(QStringLiteral("WHY"));
-    testing::FixNextRandom({(static_cast<float>(i) - 0.5f) / 21.0f});
+    FixNextRandom({(static_cast<float>(i) - 0.5f) / 21.0f});
     main.cmdCalculate->click();
     frmDisplay& display = form<frmDisplay>();
     // Offscreen, the farewell window's hidden first show takes the activation away; a desktop would not.
@@ -120,7 +120,7 @@ private slots:
         // One window across the three readings: ShowReading on a loaded window.
         Reading(1);
         for (const auto& row : rows) {
-            testing::FixNextRandom({(row.index - 0.5f) / 21.0f});
+            FixNextRandom({(row.index - 0.5f) / 21.0f});
             frmDisplay::ShowReading(DrawReading());
             QCOMPARE(form<frmDisplay>().picTC->geometry(), row.card);
             QCOMPARE(form<frmDisplay>().picGems->geometry(), row.crystal);

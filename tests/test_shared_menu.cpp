@@ -33,7 +33,7 @@ MainForm& Open(Which which)
     main.txtName->setPlainText(QStringLiteral("WHY"));
     if (which == Which::Question)
         return main;
-    modLumenfold::testing::FixNextRandom({(10 - 0.5f) / 21.0f});
+    FixNextRandom({(10 - 0.5f) / 21.0f});
     main.cmdCalculate->click();
     frmDisplay& display = form<frmDisplay>();
     // Offscreen, the farewell window's hidden first show takes the activation away; a desktop would not.

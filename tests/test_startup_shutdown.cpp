@@ -86,7 +86,7 @@ private slots:
         QFETCH(float, r);
         QFETCH(int, n);
         QFETCH(bool, cobrand);
-        testing::FixNextRandom({r});
+        FixNextRandom({r});
         Startup::StartApplication();
         QCOMPARE(int(Startup::intCoBrandRandomNumber), n);
         frmMain& main = form<frmMain>();
@@ -129,7 +129,7 @@ private slots:
         Startup::StartApplication();
         frmMain& main = form<frmMain>();
         main.txtName->setPlainText(QStringLiteral("Q"));
-        testing::FixNextRandom({0.0f});
+        FixNextRandom({0.0f});
         main.cmdCalculate->click(); // question window hidden, farewell loaded and hidden
         QPointer<frmMain> question(&main);
         QPointer<frmFarewell> farewell(&form<frmFarewell>());

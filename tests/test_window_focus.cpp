@@ -77,7 +77,7 @@ class WindowFocusTest : public QObject
     {
         frmMain& main = ShownActive<frmMain>();
         main.txtName->setPlainText(QStringLiteral("WHY"));
-        modLumenfold::testing::FixNextRandom({0.5f});
+        FixNextRandom({0.5f});
         main.cmdCalculate->click();
         return form<frmDisplay>();
     }

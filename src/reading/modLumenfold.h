@@ -2,8 +2,6 @@
 // The catalogue of the 22 major-arcana cards with their crystals, and the draw of a reading.
 #include <QString>
 #include <array>
-#include <cstdint>
-#include <initializer_list>
 
 namespace modLumenfold
 {
@@ -31,19 +29,11 @@ extern TextTable CrystalDescriptions;
 // descriptions, each for 0 to 21. Loading again leaves the tables as they were.
 void LoadCatalogue();
 
-// The one random sequence of the process.
+// The one random sequence of the process (reading/RandomSource.h says where it comes from).
 void SeedFromClock();
 // 0 <= r < 1, never 1.0.
 float NextRandom();
 // The reading index 1 to 21; the catalogue is loaded when it returns.
 short DrawReading();
-
-namespace testing
-{
-// The next values NextRandom returns, before it goes back to the generator.
-void FixNextRandom(std::initializer_list<float> values);
-void ClearFixedRandom();
-void Seed(std::uint32_t seed);
-} // namespace testing
 
 } // namespace modLumenfold

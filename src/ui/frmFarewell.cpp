@@ -4,18 +4,17 @@
 #include "reading/modLumenfold.h"
 #include "shell/services/Identity.h"
 #include "shell/services/Platform.h"
-#include "ui/Shutdown.h"
 #include "shell/services/Steps.h"
 #include "shell/services/modHelp.h"
 #include "shell/services/modTellAFriend.h"
 #include "ui/Accessible.h"
 #include "ui/KeyCodes.h"
+#include "ui/KeyPress.h"
 #include "ui/Look.h"
+#include "ui/Shutdown.h"
 #include "ui/Texts.h"
 
-#include <QCoreApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
 
@@ -134,14 +133,24 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     setTabOrder(txtFriendName, txtMessage);
     cmdClose->setFocus();
 
-    for (QWidget* box :
-         std::initializer_list<QWidget*>{txtName, txtEmail, txtMessage, txtFriendName, txtFriendEmail})
-        box->installEventFilter(this);
-
     connect(cmdClose, &QPushButton::clicked, this, &frmFarewell::cmdClose_Click);
     connect(Check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmFarewell::lblGoToHome_Click);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmFarewell::cmdSubmit_Click);
+    focusHandlers_ = {{
+        {txtName, &frmFarewell::txtName_GotFocus, &frmFarewell::txtName_LostFocus},
+        {txtEmail, &frmFarewell::txtEmail_GotFocus, &frmFarewell::txtEmail_LostFocus},
+        {txtMessage, &frmFarewell::txtMessage_GotFocus, &frmFarewell::txtMessage_LostFocus},
+        {txtFriendName, &frmFarewell::txtFriendName_GotFocus, &frmFarewell::txtFriendName_LostFocus},
+        {txtFriendEmail, &frmFarewell::txtFriendEmail_GotFocus, &frmFarewell::txtFriendEmail_LostFocus},
+    }};
+    for (const FocusHandlers& handlers : focusHandlers_)
+        handlers.box->installEventFilter(this);
+    KeyPress::Connect(txtName);
+    KeyPress::Connect(txtEmail, this, &frmFarewell::txtEmail_KeyPress);
+    KeyPress::Connect(txtMessage);
+    KeyPress::Connect(txtFriendName);
+    KeyPress::Connect(txtFriendEmail, this, &frmFarewell::txtFriendEmail_KeyPress);
 }
 
 void frmFarewell::Form_Load()
@@ -231,55 +240,89 @@ void frmFarewell::SetTextOf(QWidget* box, const QString& text)
         static_cast<QPlainTextEdit*>(box)->setPlainText(text);
 }
 
-void frmFarewell::GotFocus(QWidget* box)
+void frmFarewell::ClearPlaceholder(QWidget* box)
 {
     if (TrimSpaces(TextOf(box)) == PlaceholderOf(box))
         SetTextOf(box, QString());
 }
 
-void frmFarewell::LostFocus(QWidget* box)
+void frmFarewell::RestorePlaceholder(QWidget* box)
 {
     if (TrimSpaces(TextOf(box)).isEmpty())
         SetTextOf(box, PlaceholderOf(box));
 }
 
+void frmFarewell::txtName_GotFocus()
+{
+    ClearPlaceholder(txtName);
+}
+void frmFarewell::txtEmail_GotFocus()
+{
+    ClearPlaceholder(txtEmail);
+}
+void frmFarewell::txtMessage_GotFocus()
+{
+    ClearPlaceholder(txtMessage);
+}
+void frmFarewell::txtFriendName_GotFocus()
+{
+    ClearPlaceholder(txtFriendName);
+}
+void frmFarewell::txtFriendEmail_GotFocus()
+{
+    ClearPlaceholder(txtFriendEmail);
+}
+
+void frmFarewell::txtName_LostFocus()
+{
+    RestorePlaceholder(txtName);
+}
+void frmFarewell::txtEmail_LostFocus()
+{
+    RestorePlaceholder(txtEmail);
+}
+void frmFarewell::txtMessage_LostFocus()
+{
+    RestorePlaceholder(txtMessage);
+}
+void frmFarewell::txtFriendName_LostFocus()
+{
+    RestorePlaceholder(txtFriendName);
+}
+void frmFarewell::txtFriendEmail_LostFocus()
+{
+    RestorePlaceholder(txtFriendEmail);
+}
+
+void frmFarewell::RefuseSpace(QWidget* box, int& KeyAscii)
+{
+    if (KeyAscii != KeyCodes::Space)
+        return;
+    StopMessage(QStringLiteral("Email Address Cannot Contain Space"));
+    KeyAscii = 0;
+    box->setFocus();
+}
+
+void frmFarewell::txtEmail_KeyPress(int& KeyAscii)
+{
+    RefuseSpace(txtEmail, KeyAscii);
+}
+
+void frmFarewell::txtFriendEmail_KeyPress(int& KeyAscii)
+{
+    RefuseSpace(txtFriendEmail, KeyAscii);
+}
+
 bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* box = qobject_cast<QWidget*>(watched);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
+    const bool in = event->type() == QEvent::FocusIn;
+    if (in || event->type() == QEvent::FocusOut) {
         // Switching windows (a message box, another program) is not a move between the boxes.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            break;
-        if (event->type() == QEvent::FocusIn)
-            GotFocus(box);
-        else
-            LostFocus(box);
-        break;
-    }
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const KeyCodes::Typed typed = KeyCodes::FromKeyEvent(*key);
-        if (typed.kind == KeyCodes::Kind::Character && typed.code == KeyCodes::Backspace &&
-            key->key() != Qt::Key_Backspace) {
-            // Ctrl+H types a backspace, so it deletes as Backspace does.
-            QKeyEvent plain(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-            QCoreApplication::sendEvent(box, &plain);
-            return true;
-        }
-        if (box == txtEmail || box == txtFriendEmail) {
-            if (typed.kind == KeyCodes::Kind::Character && typed.code == KeyCodes::Space) {
-                StopMessage(QStringLiteral("Email Address Cannot Contain Space"));
-                box->setFocus();
-                return true;
-            }
-        }
-        break;
-    }
-    default:
-        break;
+        const bool moved = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        for (const FocusHandlers& handlers : focusHandlers_)
+            if (moved && handlers.box == watched)
+                (this->*(in ? handlers.gotFocus : handlers.lostFocus))();
     }
     return Form::eventFilter(watched, event);
 }

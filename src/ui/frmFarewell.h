@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 class frmFarewell : public Form
 {
@@ -35,17 +36,40 @@ public:
     void Check1_Click();
     void lblGoToHome_Click();
     void cmdSubmit_Click();
+    // The placeholder rules: gaining the focus clears a box that shows only its placeholder, losing it
+    // with nothing but spaces in it puts the placeholder back.
+    void txtName_GotFocus();
+    void txtEmail_GotFocus();
+    void txtMessage_GotFocus();
+    void txtFriendName_GotFocus();
+    void txtFriendEmail_GotFocus();
+    void txtName_LostFocus();
+    void txtEmail_LostFocus();
+    void txtMessage_LostFocus();
+    void txtFriendName_LostFocus();
+    void txtFriendEmail_LostFocus();
+    // An e-mail address holds no space. KeyAscii: the typed character's single-byte code; set to 0 to
+    // drop the key.
+    void txtEmail_KeyPress(int& KeyAscii);
+    void txtFriendEmail_KeyPress(int& KeyAscii);
 
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    // Hands the boxes' focus moves to their GotFocus and LostFocus handlers.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The placeholder rules: gaining the focus clears a box that shows only its placeholder, losing it
-    // with nothing but spaces in it puts the placeholder back.
-    void GotFocus(QWidget* box);
-    void LostFocus(QWidget* box);
+    struct FocusHandlers {
+        QWidget* box;
+        void (frmFarewell::*gotFocus)();
+        void (frmFarewell::*lostFocus)();
+    };
+    std::array<FocusHandlers, 5> focusHandlers_;
+
+    static void ClearPlaceholder(QWidget* box);
+    static void RestorePlaceholder(QWidget* box);
+    void RefuseSpace(QWidget* box, int& KeyAscii);
     static QString PlaceholderOf(QWidget* box);
     static QString TextOf(QWidget* box);
     static void SetTextOf(QWidget* box, const QString& text);

@@ -6,14 +6,12 @@
 #include "shell/services/modHelp.h"
 #include "ui/Accessible.h"
 #include "ui/KeyCodes.h"
+#include "ui/KeyPress.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
 
-#include <QCoreApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QTimer>
 
 using Look::Family;
@@ -89,7 +87,6 @@ frmMain::frmMain()
     Accessible::SetReadingOrder(fraFullBrand, {lblFullBrand, lblCobrand});
     setTabOrder(txtName, cmdCalculate);
     txtName->setFocus();
-    txtName->installEventFilter(this);
     Client()->installEventFilter(this); // for the first paint
     txtName->setAccessibleName(QStringLiteral("Your question"));
     Label14->LeadsTo(modHelp::HomePage);
@@ -104,6 +101,7 @@ frmMain::frmMain()
     connect(lblFullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
     connect(lblCobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
     connect(Label14, &LinkLabel::clicked, this, &frmMain::Label14_Click);
+    KeyPress::Connect(txtName, this, &frmMain::txtName_KeyPress);
 }
 
 bool frmMain::CheckQuestion()
@@ -146,18 +144,6 @@ void frmMain::txtName_KeyPress(int& KeyAscii)
     txtName->setFocus();
 }
 
-QString frmMain::FilterTyped(const QString& typed)
-{
-    QString passed;
-    for (QChar c : typed) {
-        int code = KeyCodes::FromChar(c);
-        txtName_KeyPress(code);
-        if (code != 0)
-            passed += QChar(code);
-    }
-    return passed;
-}
-
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Client() && event->type() == QEvent::Paint) {
@@ -165,49 +151,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         // is made ready, so that the first reading does not wait for it to load.
         Client()->removeEventFilter(this);
         QTimer::singleShot(0, this, [] { Assets::PrepareDecoder(); });
-        return false;
-    }
-    if (watched != txtName || forwarding_)
-        return MainForm::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const KeyCodes::Typed typed = KeyCodes::FromKeyEvent(*key);
-        if (typed.kind == KeyCodes::Kind::None)
-            return false;
-        if (typed.kind == KeyCodes::Kind::Menu)
-            return true; // never typed into the box
-        int code = typed.code;
-        txtName_KeyPress(code);
-        if (code == 0)
-            return true;
-        if (code == KeyCodes::Backspace || code == KeyCodes::Enter) {
-            // Backspace and Enter do their usual work; Ctrl+H and Ctrl+M type the same codes, so they
-            // do the same.
-            if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
-                key->key() == Qt::Key_Enter)
-                return false;
-            QKeyEvent plain(QEvent::KeyPress,
-                            code == KeyCodes::Backspace ? Qt::Key_Backspace : Qt::Key_Return, Qt::NoModifier,
-                            QString(QChar(code)));
-            forwarding_ = true;
-            QCoreApplication::sendEvent(txtName, &plain);
-            forwarding_ = false;
-            return true;
-        }
-        txtName->insertPlainText(QString(QChar(code)));
-        return true;
-    }
-    if (event->type() == QEvent::InputMethod) {
-        auto* im = static_cast<QInputMethodEvent*>(event);
-        if (im->commitString().isEmpty())
-            return false;
-        QInputMethodEvent filtered(im->preeditString(), im->attributes());
-        filtered.setCommitString(FilterTyped(im->commitString()), im->replacementStart(),
-                                 im->replacementLength());
-        forwarding_ = true;
-        QCoreApplication::sendEvent(txtName, &filtered);
-        forwarding_ = false;
-        return true;
     }
     return MainForm::eventFilter(watched, event);
 }

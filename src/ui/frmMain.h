@@ -43,7 +43,4 @@ protected:
 
 private:
     bool CheckQuestion();
-    // Runs the key filter over typed or committed text; returns what the box may receive.
-    QString FilterTyped(const QString& typed);
-    bool forwarding_ = false;
 };

@@ -2,6 +2,7 @@
 // Stands in for the desktop behind Platform: records message boxes, opened addresses and process ends,
 // answers questions from a queue, gives a fixed date and no other running copy. On its way out it unloads
 // every window and puts the program's own hooks back.
+#include "support/FixedRandom.h"
 #include "support/MessageBoxes.h"
 
 #include "reading/modLumenfold.h"
@@ -34,7 +35,7 @@ public:
     {
         CloseAllWindows();
         Platform::ResetHooks();
-        modLumenfold::testing::ClearFixedRandom();
+        ClearFixedRandom();
     }
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;

@@ -7,9 +7,10 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, with its own empty settings, so
 // no reminder or second-copy message comes up. tools/reading-sheet.sh builds and runs it.
+#include "reading/RandomSource.h"
 #include "reading/modLumenfold.h"
-#include "shell/services/Platform.h"
 #include "shell/Startup.h"
+#include "shell/services/Platform.h"
 #include "ui/Form.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
@@ -47,8 +48,16 @@ QImage TakeReading(int reading)
 {
     frmMain& main = form<frmMain>();
     main.txtName->setPlainText(QStringLiteral("WHAT DOES THIS CARD HOLD FOR ME"));
-    // DrawReading maps r to reading int(21 r) + 1: the middle of reading's slice.
-    modLumenfold::testing::FixNextRandom({(static_cast<float>(reading) - 0.5f) / 21.0f});
+    // DrawReading maps r to reading int(21 r) + 1: its next value is the middle of reading's slice, the
+    // values after it (the farewell window's pick) come from the program's generator again.
+    modLumenfold::CurrentRandomSource().next = [r = (static_cast<float>(reading) - 0.5f) / 21.0f,
+                                                generator = modLumenfold::ProgramRandomSource().next,
+                                                drawn = false]() mutable {
+        if (drawn)
+            return generator();
+        drawn = true;
+        return r;
+    };
     main.cmdCalculate->click();
     Settle();
     frmDisplay& display = form<frmDisplay>();
