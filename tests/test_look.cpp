@@ -1,12 +1,15 @@
 // The control tables: a row names its control by its member, so a misspelt name does not compile; a row
-// whose control is not made yet stops the program at once, in every build, rather than leave a control
-// unplaced. What a row says of a label's size, edge and stacking is what the window shows.
+// whose control is not made yet, or that asks a control for what it cannot show, stops the program at
+// once, in every build, rather than leave a control unplaced or undressed. What a row says of a label's
+// size, an edge and the stacking is what the window shows.
 #include "TestEnvironment.h"
 #include "ui/Look.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,31 +29,49 @@ class LookTest : public QObject
     Q_OBJECT
 
 private slots:
-    void rowsNeedTheirControls_data()
+    // Each row is applied in a child process: a refused row ends it with the abort of qFatal.
+    void rowsThatCannotBeShownStop_data()
     {
-        QTest::addColumn<bool>("made");
-        QTest::newRow("a made control") << true;
-        QTest::newRow("a control not made yet") << false;
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("a made label") << 0 << false;
+        QTest::newRow("a control not made yet") << 1 << true;
+        QTest::newRow("a button fitted to its text") << 2 << true;
+        QTest::newRow("a button with an alignment") << 3 << true;
+        QTest::newRow("a button with a flat edge") << 4 << true;
+        QTest::newRow("a label with a flat edge") << 5 << false;
     }
-    void rowsNeedTheirControls()
+    void rowsThatCannotBeShownStop()
     {
-        QFETCH(bool, made);
+        QFETCH(int, row);
+        QFETCH(bool, stops);
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
+            // Qt's own report of the fatal message and a plain abort, without the test runner's crash
+            // report (which would ask a debugger for a stack trace).
+            qInstallMessageHandler(nullptr);
+            std::signal(SIGABRT, SIG_DFL);
             QWidget window;
             window.setObjectName(QStringLiteral("frmTest"));
             auto* before = new QLabel(&window);
-            QLabel* label = made ? new QLabel(&window) : nullptr;
-            Apply({
-                {.control = before, .at = {0, 0, 8, 8}},
-                {.control = label, .at = {8, 16, 73, 17}},
-            });
-            ::_exit(label->geometry() == QRect(8, 16, 73, 17) ? 0 : 3);
+            auto* label = new QLabel(QStringLiteral("Tarot Card"), &window);
+            auto* button = new QPushButton(QStringLiteral("&OK"), &window);
+            const QRect at(8, 16, 73, 17);
+            const Row rows[] = {
+                {.control = label, .at = at},
+                {.control = nullptr, .at = at},
+                {.control = button, .at = at, .fit = Fit::Text},
+                {.control = button, .at = at, .align = Centred},
+                {.control = button, .at = at, .border = Border::Flat},
+                {.control = label, .at = at, .border = Border::Flat},
+            };
+            Apply({{.control = before, .at = {0, 0, 8, 8}}, rows[row]});
+            ::_exit(rows[row].control->geometry() == at ? 0 : 3);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
-        if (!made)
+        if (stops)
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT, qPrintable(QString::number(status)));
         else
             QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));

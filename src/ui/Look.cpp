@@ -80,7 +80,21 @@ void SetColours(QWidget* widget, const Row& row)
     widget->setPalette(palette);
 }
 
-void SetFlatBorder(QWidget* widget, const Row& row)
+QString WindowName(std::initializer_list<Row> table)
+{
+    for (const Row& row : table)
+        if (row.control)
+            return row.control->window()->objectName();
+    return QStringLiteral("a window");
+}
+
+// A row that asks a control for what it cannot show stops the program, as a row without a control does.
+[[noreturn]] void Refuse(std::initializer_list<Row> table, int number, const char* what)
+{
+    qFatal("Look::Apply: row %d of the table of %s: %s", number, qPrintable(WindowName(table)), what);
+}
+
+bool SetFlatBorder(QWidget* widget, const Row& row)
 {
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         box->setFrame(false);
@@ -88,7 +102,9 @@ void SetFlatBorder(QWidget* widget, const Row& row)
             row.back.isValid() ? QStringLiteral(" background: %1;").arg(row.back.name()) : QString();
         box->setStyleSheet(
             QStringLiteral("QLineEdit { border: 1px solid black;%1 padding: 0 1px; }").arg(back));
-    } else if (auto* frame = qobject_cast<QFrame*>(widget)) {
+        return true;
+    }
+    if (auto* frame = qobject_cast<QFrame*>(widget)) {
         frame->setFrameShape(QFrame::Box);
         frame->setFrameShadow(QFrame::Plain);
         frame->setLineWidth(1);
@@ -96,7 +112,9 @@ void SetFlatBorder(QWidget* widget, const Row& row)
         QPalette palette = frame->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         frame->setPalette(palette);
+        return true;
     }
+    return false;
 }
 
 void SetFit(QLabel* label, const Row& row)
@@ -123,14 +141,6 @@ void SetFit(QLabel* label, const Row& row)
     }
 }
 
-QString WindowName(std::initializer_list<Row> table)
-{
-    for (const Row& row : table)
-        if (row.control)
-            return row.control->window()->objectName();
-    return QStringLiteral("a window");
-}
-
 } // namespace
 
 void Apply(std::initializer_list<Row> table)
@@ -142,18 +152,19 @@ void Apply(std::initializer_list<Row> table)
         // control's constructor), never a state to live with: it stops the program in every build, at
         // the window's first load.
         if (!row.control)
-            qFatal("Look::Apply: row %d of the table of %s has no control (not made yet)", number,
-                   qPrintable(WindowName(table)));
+            Refuse(table, number, "no control (not made yet)");
         QWidget* widget = row.control;
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label && (row.align || row.fit != Fit::Box))
+            Refuse(table, number, "only a label aligns or fits its text");
         widget->setGeometry(row.at);
         if (row.font)
             widget->setFont(*row.font);
         SetColours(widget, row);
-        auto* label = qobject_cast<QLabel*>(widget);
         if (label && row.align)
             label->setAlignment(row.align);
-        if (row.border == Border::Flat)
-            SetFlatBorder(widget, row);
+        if (row.border == Border::Flat && !SetFlatBorder(widget, row))
+            Refuse(table, number, "no flat edge for this kind of control");
         if (label)
             SetFit(label, row);
     }

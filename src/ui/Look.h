@@ -68,7 +68,9 @@ struct Row {
 };
 
 // Applies each row to its control; among siblings, rows listed earlier lie in front. A row whose
-// control is not made yet (a null member) stops the program (qFatal), in every build.
+// control is not made yet (a null member), or that asks a control for what it cannot show (a fit or
+// an alignment for a button, a flat edge for a push button), stops the program (qFatal), in every
+// build.
 void Apply(std::initializer_list<Row> table);
 
 } // namespace Look
