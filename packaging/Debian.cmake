@@ -5,16 +5,28 @@
 # sources give the same bytes. The package is native (this project is its own upstream), so its
 # changelog is changelog.gz, not changelog.Debian.gz.
 find_program(LUMENFOLD_GZIP gzip REQUIRED)
+
+# The version is project()'s. The man page takes it from there; the changelog and the AppStream
+# releases are records of past releases, so configuring stops when their newest entry is not this one.
+file(STRINGS packaging/changelog newest_entry LIMIT_COUNT 1)
+file(STRINGS packaging/example.orrisel.Lumenfold.metainfo.xml newest_release REGEX "<release " LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^lumenfold \\(${PROJECT_VERSION}\\) "
+   OR NOT newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
+    message(FATAL_ERROR "Version ${PROJECT_VERSION}: add its entry to packaging/changelog and its release to "
+                        "packaging/example.orrisel.Lumenfold.metainfo.xml")
+endif()
+configure_file(packaging/lumenfold.1 ${CMAKE_CURRENT_BINARY_DIR}/packaging/lumenfold.1 @ONLY)
+
 set(LUMENFOLD_GZIPPED)
-foreach(pair "packaging/lumenfold.1|lumenfold.1.gz" "packaging/changelog|changelog.gz")
+foreach(pair "${CMAKE_CURRENT_BINARY_DIR}/packaging/lumenfold.1|lumenfold.1.gz"
+             "${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog|changelog.gz")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 target)
     add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/${target}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
-        COMMAND ${LUMENFOLD_GZIP} -9nc ${CMAKE_CURRENT_SOURCE_DIR}/${source}
-                > ${CMAKE_CURRENT_BINARY_DIR}/packaging/${target}
-        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+        COMMAND ${LUMENFOLD_GZIP} -9nc ${source} > ${CMAKE_CURRENT_BINARY_DIR}/packaging/${target}
+        DEPENDS ${source}
         VERBATIM)
     list(APPEND LUMENFOLD_GZIPPED ${CMAKE_CURRENT_BINARY_DIR}/packaging/${target})
 endforeach()

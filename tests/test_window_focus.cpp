@@ -9,6 +9,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -103,6 +104,37 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QPoint, expected);
         QCOMPARE(FormLife::CentredIn(area, window), expected);
+    }
+
+    // Qt's own show() (as a dialog's exec() uses) places a window exactly as the program's Show() does.
+    void everyWayOfShowingCentres_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("plain");
+        // clang-format off
+        QTest::newRow("question, Show()") << "frmMain"  << false;
+        QTest::newRow("question, show()") << "frmMain"  << true;
+        QTest::newRow("About, Show()")    << "frmAbout" << false;
+        QTest::newRow("About, show()")    << "frmAbout" << true;
+        // clang-format on
+    }
+    void everyWayOfShowingCentres()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, plain);
+        FormLife& life = window == QLatin1String("frmMain") ? static_cast<FormLife&>(form<frmMain>())
+                                                            : static_cast<FormLife&>(form<frmAbout>());
+        QWidget& widget = life.Widget();
+        widget.move(3, 5); // wherever it was put before, the first show centres it
+        if (plain)
+            widget.show();
+        else
+            life.Show();
+        QVERIFY(widget.isVisible());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(widget.pos(), FormLife::CentredIn(area, widget.size()));
+        QVERIFY(widget.pos() != QPoint(3, 5));
+        life.Unload();
     }
 
     void aReadingIsActiveWithBackFocused()

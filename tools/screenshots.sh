@@ -26,6 +26,8 @@ trap cleanup EXIT
 export DISPLAY=":$display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+# Every window's caption: the product and the project's version.
+title="ZK Lumenfold v$(sed -n 's/^project(lumenfold VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 # The newest visible window whose title matches exactly.
 window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1; }
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
@@ -37,7 +39,7 @@ shot() {
 
 "$build/lumenfold" &
 pids+=($!)
-main=$(window "ZK Lumenfold v1.0")
+main=$(window "$title")
 focus "$main"
 xdotool type --delay 20 "will i find my way"
 shot "$main" question-window
@@ -60,13 +62,13 @@ wait "$second" || true
 focus "$main"
 xdotool key alt+l
 sleep 0.5
-reading=$(window "ZK Lumenfold v1.0")
+reading=$(window "$title")
 focus "$reading"
 shot "$reading" reading-window
 
 xdotool key alt+h a
 sleep 0.5
-about=$(window "ZK Lumenfold v1.0")
+about=$(window "$title")
 shot "$about" about-window
 focus "$about"
 xdotool key Escape
@@ -75,5 +77,5 @@ sleep 0.3
 focus "$reading"
 xdotool key alt+e
 sleep 0.5
-farewell=$(window "ZK Lumenfold v1.0")
+farewell=$(window "$title")
 shot "$farewell" farewell-window

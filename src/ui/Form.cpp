@@ -28,6 +28,29 @@ std::vector<Entry>& registry()
 
 } // namespace
 
+// Watches a window's show events; the first one places it, before the window system maps it.
+class PlaceOnFirstShow : public QObject
+{
+public:
+    PlaceOnFirstShow(FormLife* form, QWidget* widget) : QObject(widget), form_(form)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == &form_->Widget() && !form_->placed_) {
+            form_->placed_ = true;
+            form_->PlaceInCentre();
+        }
+        return false;
+    }
+
+private:
+    FormLife* form_;
+};
+
 FormLife::FormLife(QWidget* widget, int clientWidth, int clientHeight, const QColor& background)
     : widget_(widget), client_(new QWidget(widget))
 {
@@ -39,6 +62,7 @@ FormLife::FormLife(QWidget* widget, int clientWidth, int clientHeight, const QCo
     client_->setAutoFillBackground(true);
     widget_->setWindowTitle(Identity::Title);
     widget_->setWindowIcon(QIcon(Assets::AppIcon()));
+    new PlaceOnFirstShow(this, widget_);
 }
 
 FormLife::~FormLife()
@@ -114,10 +138,6 @@ void FormLife::PlaceInCentre()
 
 void FormLife::Show()
 {
-    if (!placed_) {
-        PlaceInCentre();
-        placed_ = true;
-    }
     // Whether to activate is decided now: the farewell window shows itself once without taking the focus.
     activatePending_ = !widget_->testAttribute(Qt::WA_ShowWithoutActivating);
     if (widget_->isVisible() && !showPending_) {

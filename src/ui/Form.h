@@ -20,7 +20,7 @@ public:
     void Unload();
     bool IsUnloading() const { return unloading_; }
 
-    // Modeless show; the first show places the window in the centre of the screen. The window reaches
+    // Modeless show. The window reaches
     // the screen when the handler that showed it has finished: a window hidden again in the same
     // handler never appears and never takes the keyboard.
     void Show();
@@ -46,13 +46,15 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
 
-    void PlaceInCentre();
-
 private:
     template <class T> friend T& form();
     static void Register(std::type_index type, FormLife* form);
     void Deregister();
     void ShowOnScreen();
+    // The first show of the window, however it is shown (Show(), show(), a dialog's exec()), places it in
+    // the centre of the screen.
+    void PlaceInCentre();
+    friend class PlaceOnFirstShow;
 
     QWidget* widget_;
     QWidget* client_;

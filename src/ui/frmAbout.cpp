@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPointer>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 frmAbout::frmAbout()
@@ -74,10 +73,6 @@ frmAbout::frmAbout()
     Accessible::SetReadingOrder(w, {picIcon, Label2, Label1, lblHomePage, Label3, lblCobrand, Line1, cmdOK});
     setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();
-    // OK is both the default and the cancel button: Enter and Esc press it wherever the focus is.
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &frmAbout::cmdOK_Click);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
