@@ -1,39 +1,73 @@
-// The control tables: a row that names no control stops the program at once, in every build, rather
-// than leave a control unplaced.
+// The control tables: a row names its control by its member, so a misspelt name does not compile; a row
+// whose control is not made yet, or that asks a control for what it cannot show, stops the program at
+// once, in every build, rather than leave a control unplaced or undressed. What a row says of a label's
+// size, an edge and the stacking is what the window shows.
 #include "TestEnvironment.h"
 #include "ui/Look.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace Look;
+
+namespace
+{
+
+// A forum-link-like text: two lines at 331 pixels, one line far wider than 120.
+const QString Text =
+    QStringLiteral("Click here to visit www.orrisel.example, the most popular discussion forum online!");
+
+} // namespace
 
 class LookTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void rowsFindTheirControls_data()
+    // Each row is applied in a child process: a refused row ends it with the abort of qFatal.
+    void rowsThatCannotBeShownStop_data()
     {
-        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("row");
         QTest::addColumn<bool>("stops");
-        QTest::newRow("the control's name") << "lblName" << false;
-        QTest::newRow("a name one letter short") << "lblNam" << true;
-        QTest::newRow("another letter case") << "LblName" << true;
+        QTest::newRow("a made label") << 0 << false;
+        QTest::newRow("a control not made yet") << 1 << true;
+        QTest::newRow("a button fitted to its text") << 2 << true;
+        QTest::newRow("a button with an alignment") << 3 << true;
+        QTest::newRow("a button with a flat edge") << 4 << true;
+        QTest::newRow("a label with a flat edge") << 5 << false;
     }
-    void rowsFindTheirControls()
+    void rowsThatCannotBeShownStop()
     {
-        QFETCH(QString, row);
+        QFETCH(int, row);
         QFETCH(bool, stops);
-        const QByteArray name = row.toLatin1();
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
+            // Qt's own report of the fatal message and a plain abort, without the test runner's crash
+            // report (which would ask a debugger for a stack trace).
+            qInstallMessageHandler(nullptr);
+            std::signal(SIGABRT, SIG_DFL);
             QWidget window;
             window.setObjectName(QStringLiteral("frmTest"));
-            auto* label = new QLabel(&window);
-            label->setObjectName(QStringLiteral("lblName"));
-            Look::Apply(&window, {{name.constData(), 8, 16, 73, 17}});
-            ::_exit(label->geometry() == QRect(8, 16, 73, 17) ? 0 : 3);
+            auto* before = new QLabel(&window);
+            auto* label = new QLabel(QStringLiteral("Tarot Card"), &window);
+            auto* button = new QPushButton(QStringLiteral("&OK"), &window);
+            const QRect at(8, 16, 73, 17);
+            const Row rows[] = {
+                {.control = label, .at = at},
+                {.control = nullptr, .at = at},
+                {.control = button, .at = at, .fit = Fit::Text},
+                {.control = button, .at = at, .align = Centred},
+                {.control = button, .at = at, .border = Border::Flat},
+                {.control = label, .at = at, .border = Border::Flat},
+            };
+            Apply({{.control = before, .at = {0, 0, 8, 8}}, rows[row]});
+            ::_exit(rows[row].control->geometry() == at ? 0 : 3);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
@@ -41,6 +75,124 @@ private slots:
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT, qPrintable(QString::number(status)));
         else
             QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));
+    }
+
+    void labelsFitAsTheRowSays_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<int>("rowWidth");
+        QTest::newRow("box") << int(Fit::Box) << 331;
+        QTest::newRow("one line") << int(Fit::OneLine) << 120;
+        QTest::newRow("text") << int(Fit::Text) << 120;
+        QTest::newRow("text within a wide row") << int(Fit::TextWithin) << 900;
+        QTest::newRow("text within a narrow row") << int(Fit::TextWithin) << 0;
+        QTest::newRow("height") << int(Fit::Height) << 331;
+    }
+    void labelsFitAsTheRowSays()
+    {
+        QFETCH(int, fit);
+        QFETCH(int, rowWidth);
+        QWidget window;
+        auto* label = new QLabel(Text, &window);
+        label->setWordWrap(true);
+        const QFont font = Verdana(8.25, Bold | Underline);
+        // The text's width on one line, measured apart from the label.
+        const int oneLine = QFontMetrics(font).horizontalAdvance(Text);
+        if (rowWidth == 0)
+            rowWidth = oneLine * 97 / 100; // within reach of the tightened letter spacing
+        Apply({{.control = label, .at = {10, 4, rowWidth, 26}, .font = font, .fit = Fit(fit)}});
+
+        QCOMPARE(label->pos(), QPoint(10, 4));
+        switch (Fit(fit)) {
+        case Fit::Box:
+            QCOMPARE(label->size(), QSize(rowWidth, 26));
+            QVERIFY(label->wordWrap());
+            break;
+        case Fit::OneLine:
+            QCOMPARE(label->size(), QSize(rowWidth, 26));
+            QVERIFY(!label->wordWrap());
+            break;
+        case Fit::Text:
+            // Exactly its text on one line, whatever the row's box.
+            QVERIFY(!label->wordWrap());
+            QCOMPARE(label->width(), oneLine);
+            QCOMPARE(label->height(), QFontMetrics(font).height());
+            break;
+        case Fit::TextWithin:
+            QVERIFY(!label->wordWrap());
+            QCOMPARE(label->height(), QFontMetrics(font).height());
+            QVERIFY2(label->width() <= rowWidth, qPrintable(QString::number(label->width())));
+            // Tightened only where the text would not fit: a wide row keeps the font's own spacing.
+            if (rowWidth > oneLine)
+                QCOMPARE(label->width(), oneLine);
+            else
+                QVERIFY(label->font().letterSpacing() < 100);
+            break;
+        case Fit::Height: {
+            // The row's width; two lines high, as the wrapped text needs, and it stays so.
+            QCOMPARE(label->width(), rowWidth);
+            const QFontMetrics metrics(font);
+            QCOMPARE(label->height(),
+                     metrics.boundingRect(QRect(0, 0, rowWidth, 1000), Qt::TextWordWrap, Text).height());
+            QVERIFY(label->height() >= 2 * metrics.lineSpacing() &&
+                    label->height() < 3 * metrics.lineSpacing());
+            QCOMPARE(label->minimumHeight(), label->maximumHeight());
+            break;
+        }
+        }
+    }
+
+    // A flat edge is one black line, also around a box whose text is white, with the row's background
+    // inside it.
+    void flatBordersAreOneBlackLine()
+    {
+        QWidget window;
+        auto* many = new QPlainTextEdit(&window);
+        many->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* one = new QLineEdit(&window);
+        auto* picture = new QLabel(&window);
+        const QColor teal = Banner;
+        Apply({
+            {.control = many, .at = {0, 0, 100, 40}, .fore = White, .back = teal, .border = Border::Flat},
+            {.control = one,
+             .at = {0, 50, 100, 19},
+             .fore = Qt::black,
+             .back = White,
+             .border = Border::Flat},
+            {.control = picture, .at = {0, 80, 40, 40}, .border = Border::Flat},
+        });
+        for (QWidget* box :
+             {static_cast<QWidget*>(many), static_cast<QWidget*>(one), static_cast<QWidget*>(picture)}) {
+            const QImage image = box->grab().toImage();
+            const QString name = QString::fromLatin1(box->metaObject()->className());
+            for (const QPoint edge : {QPoint(0, 0), QPoint(image.width() - 1, image.height() / 2),
+                                      QPoint(image.width() / 2, image.height() - 1)})
+                QVERIFY2(image.pixelColor(edge) == QColor(Qt::black), qPrintable(name));
+            // One line only: the pixel inside it is the background already.
+            const QColor inside = image.pixelColor(1, image.height() / 2);
+            QVERIFY2(inside != QColor(Qt::black), qPrintable(name));
+        }
+        QCOMPARE(many->grab().toImage().pixelColor(1, 1), teal);
+        QCOMPARE(one->grab().toImage().pixelColor(1, 9), QColor(White));
+    }
+
+    // Among siblings a row listed earlier lies in front, whatever the order the controls were made.
+    void earlierRowsLieInFront()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        auto* under = new QLabel(&window);
+        auto* over = new QLabel(&window);
+        Apply({
+            {.control = under, .at = {0, 0, 100, 50}, .back = Qt::black},
+            {.control = over, .at = {0, 0, 100, 50}, .back = Qt::white},
+        });
+        QCOMPARE(window.childAt(50, 25), under);
+        Apply({
+            {.control = over, .at = {0, 0, 100, 50}},
+            {.control = under, .at = {0, 0, 100, 50}},
+        });
+        QCOMPARE(window.childAt(50, 25), over);
     }
 };
 

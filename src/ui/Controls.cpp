@@ -23,7 +23,7 @@ QCursor LinkCursor(HandCursor kind)
 LinkLabel::LinkLabel(const char* name, QWidget* parent, HandCursor cursor) : QLabel(parent)
 {
     setObjectName(QString::fromLatin1(name));
-    setFont(Look::Verdana(8.25, true, true));
+    setFont(Look::Verdana(8.25, Look::Bold | Look::Underline));
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Look::LinkText);
     setPalette(p);
@@ -50,17 +50,9 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-PictureBox::PictureBox(const char* name, QWidget* parent, bool bordered) : QLabel(parent)
+PictureBox::PictureBox(const char* name, QWidget* parent) : QLabel(parent)
 {
     setObjectName(QString::fromLatin1(name));
-    if (bordered) {
-        setFrameShape(QFrame::Box);
-        setFrameShadow(QFrame::Plain);
-        setLineWidth(1);
-        QPalette p = palette();
-        p.setColor(QPalette::WindowText, Qt::black);
-        setPalette(p);
-    }
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -181,11 +173,11 @@ QPushButton* MakeButton(const char* name, QWidget* parent, const QString& captio
     return button;
 }
 
-QLabel* MakeLabel(const char* name, QWidget* parent, const QString& caption, Qt::Alignment align)
+QLabel* MakeLabel(const char* name, QWidget* parent, const QString& caption)
 {
     auto* label = new QLabel(Look::LabelCaption(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
-    label->setAlignment(align | Qt::AlignTop);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }

@@ -37,7 +37,7 @@ class PictureBox : public QLabel
 {
     Q_OBJECT
 public:
-    PictureBox(const char* name, QWidget* parent, bool bordered);
+    PictureBox(const char* name, QWidget* parent);
     // Takes the picture's size plus its border, keeping the top-left corner.
     void SetPicture(const QPixmap& picture);
 
@@ -94,5 +94,4 @@ protected:
 QPushButton* MakeButton(const char* name, QWidget* parent, const QString& caption);
 
 // A plain label named and parented in one go.
-QLabel* MakeLabel(const char* name, QWidget* parent, const QString& caption,
-                  Qt::Alignment align = Qt::AlignLeft);
+QLabel* MakeLabel(const char* name, QWidget* parent, const QString& caption);

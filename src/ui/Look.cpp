@@ -1,26 +1,28 @@
 #include "ui/Look.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <iterator>
 
 namespace Look
 {
 
-QFont Verdana(double points, bool bold, bool underline)
+QFont Verdana(double points, Style style)
 {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
+    font.setBold(style & Bold);
+    font.setUnderline(style & Underline);
     return font;
 }
 
-QFont MsSansSerif(double points, bool bold)
+QFont MsSansSerif(double points, Style style)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(points);
-    font.setBold(bold);
+    font.setBold(style & Bold);
+    font.setUnderline(style & Underline);
     return font;
 }
 
@@ -45,7 +47,12 @@ QString LabelCaption(const QString& caption)
     return shown;
 }
 
-void FitOneLine(QLabel* label, int width)
+namespace
+{
+
+// Where a stand-in font runs wider than the label's box, tightens the letter spacing (down to 90 %)
+// until the text fits on one line.
+void TightenToWidth(QLabel* label, int width)
 {
     QFont font = label->font();
     for (int percent = 100; percent >= 90; --percent) {
@@ -54,40 +61,116 @@ void FitOneLine(QLabel* label, int width)
         if (label->sizeHint().width() <= width)
             break;
     }
-    label->adjustSize();
 }
 
-void Apply(QWidget* root, std::initializer_list<Control> table)
+void SetColours(QWidget* widget, const Row& row)
 {
-    for (const Control& c : table) {
-        auto* widget = root->findChild<QWidget*>(QString::fromLatin1(c.name));
-        // A row naming no control is a slip in the program (a renamed control), never a state to live
-        // with: it stops the program in every build, at the window's first load.
-        if (!widget)
-            qFatal("Look::Apply: %s has no control named \"%s\"", qPrintable(root->window()->objectName()),
-                   c.name);
-        widget->setGeometry(c.x, c.y, c.w, c.h);
-        if (c.family == Family::Verdana)
-            widget->setFont(Verdana(c.points, c.bold, c.underline));
-        else if (c.family == Family::MsSansSerif)
-            widget->setFont(MsSansSerif(c.points, c.bold));
-        QPalette palette = widget->palette();
-        if (c.fore.isValid()) {
-            palette.setColor(QPalette::WindowText, c.fore);
-            palette.setColor(QPalette::ButtonText, c.fore);
-            palette.setColor(QPalette::Text, c.fore);
-        }
-        if (c.back.isValid()) {
-            palette.setColor(QPalette::Window, c.back);
-            palette.setColor(QPalette::Button, c.back);
-            palette.setColor(QPalette::Base, c.back);
-            widget->setAutoFillBackground(true);
-        }
-        widget->setPalette(palette);
+    QPalette palette = widget->palette();
+    if (row.fore.isValid()) {
+        palette.setColor(QPalette::WindowText, row.fore);
+        palette.setColor(QPalette::ButtonText, row.fore);
+        palette.setColor(QPalette::Text, row.fore);
+    }
+    if (row.back.isValid()) {
+        palette.setColor(QPalette::Window, row.back);
+        palette.setColor(QPalette::Button, row.back);
+        palette.setColor(QPalette::Base, row.back);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QString WindowName(std::initializer_list<Row> table)
+{
+    for (const Row& row : table)
+        if (row.control)
+            return row.control->window()->objectName();
+    return QStringLiteral("a window");
+}
+
+// A row that asks a control for what it cannot show stops the program, as a row without a control does.
+[[noreturn]] void Refuse(std::initializer_list<Row> table, int number, const char* what)
+{
+    qFatal("Look::Apply: row %d of the table of %s: %s", number, qPrintable(WindowName(table)), what);
+}
+
+bool SetFlatBorder(QWidget* widget, const Row& row)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        box->setFrame(false);
+        const QString back =
+            row.back.isValid() ? QStringLiteral(" background: %1;").arg(row.back.name()) : QString();
+        box->setStyleSheet(
+            QStringLiteral("QLineEdit { border: 1px solid black;%1 padding: 0 1px; }").arg(back));
+        return true;
+    }
+    if (auto* frame = qobject_cast<QFrame*>(widget)) {
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Plain);
+        frame->setLineWidth(1);
+        // The line is drawn in the text colour: black, whatever the row's text colour.
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(palette);
+        return true;
+    }
+    return false;
+}
+
+void SetFit(QLabel* label, const Row& row)
+{
+    switch (row.fit) {
+    case Fit::Box:
+        break;
+    case Fit::OneLine:
+        label->setWordWrap(false);
+        break;
+    case Fit::Text:
+        label->setWordWrap(false);
+        label->adjustSize();
+        break;
+    case Fit::TextWithin:
+        label->setWordWrap(false);
+        TightenToWidth(label, row.at.width());
+        label->adjustSize();
+        break;
+    case Fit::Height:
+        label->setWordWrap(true);
+        label->setFixedHeight(label->heightForWidth(row.at.width()));
+        break;
+    }
+}
+
+} // namespace
+
+void Apply(std::initializer_list<Row> table)
+{
+    int number = 0;
+    for (const Row& row : table) {
+        ++number;
+        // A row whose control is not made yet is a slip in the program (the row runs before the
+        // control's constructor), never a state to live with: it stops the program in every build, at
+        // the window's first load.
+        if (!row.control)
+            Refuse(table, number, "no control (not made yet)");
+        QWidget* widget = row.control;
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label && (row.align || row.fit != Fit::Box))
+            Refuse(table, number, "only a label aligns or fits its text");
+        widget->setGeometry(row.at);
+        if (row.font)
+            widget->setFont(*row.font);
+        SetColours(widget, row);
+        if (label && row.align)
+            label->setAlignment(row.align);
+        if (row.border == Border::Flat && !SetFlatBorder(widget, row))
+            Refuse(table, number, "no flat edge for this kind of control");
+        if (label)
+            SetFit(label, row);
     }
     // Among siblings, a row listed earlier lies over the rows after it.
     for (auto row = std::rbegin(table); row != std::rend(table); ++row)
-        root->findChild<QWidget*>(QString::fromLatin1(row->name))->raise();
+        row->control->raise();
 }
 
 } // namespace Look

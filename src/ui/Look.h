@@ -1,12 +1,13 @@
 #pragma once
 // The program's look: its fonts and colours, and the per-window control tables that place and dress
-// every control by name.
+// every control.
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
-class QLabel;
 class QWidget;
 
 namespace Look
@@ -14,39 +15,62 @@ namespace Look
 
 inline const QColor LinkText(32, 191, 219);
 inline const QColor Banner(0, 105, 136);
-inline const QColor ButtonFace(224, 224, 224);
+inline const QColor LightGrey(224, 224, 224); // button faces and light panels
 inline const QColor Navy(0, 0, 128);
+inline const QColor White(255, 255, 255);
+inline const QColor Black(0, 0, 0);
+
+enum Style : unsigned { Regular = 0, Bold = 1, Underline = 2 };
+constexpr Style operator|(Style a, Style b)
+{
+    return static_cast<Style>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
 
 // "Verdana" and "MS Sans Serif" are asked for by name; where missing they fall back to DejaVu Sans.
-QFont Verdana(double points, bool bold = false, bool underline = false);
-QFont MsSansSerif(double points, bool bold = false);
+QFont Verdana(double points, Style style = Regular);
+QFont MsSansSerif(double points, Style style = Regular);
 // Registers the fallbacks; call once after the application object exists.
 void InstallFontFallbacks();
 
 // A caption's display text: "&&" shows one "&", a single "&" (an access key) is dropped.
 QString LabelCaption(const QString& caption);
 
-enum class Family { Inherit, Verdana, MsSansSerif };
+// A label's text centred across its box, from the top.
+inline constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
 
-// One row of a window's control table. Sizes in pixels; a colour of QColor() keeps the default;
-// a background colour makes the control opaque.
-struct Control {
-    const char* name;
-    int x, y, w, h;
-    Family family = Family::Inherit;
-    double points = 0;
-    bool bold = false;
-    bool underline = false;
-    QColor fore = QColor();
-    QColor back = QColor();
+// The edge of a text box or picture box.
+enum class Border {
+    AsMade, // as the control was made
+    Flat,   // one black line, no bevel, whatever the text colour
 };
 
-// Where a stand-in font runs wider than the label's box, tightens the letter spacing (down to 90 %)
-// until the text fits on one line.
-void FitOneLine(QLabel* label, int width);
+// How a label's size follows its text.
+enum class Fit {
+    Box,        // the row's box; the text wraps as the label was made
+    OneLine,    // the row's box; the text stays on one line
+    Text,       // auto-size: exactly the text's size on one line, from the row's top-left corner
+    TextWithin, // as Text; where a stand-in font runs wider than the row, the letter spacing is
+                // tightened (down to 90 %) until the text fits the row's width
+    Height,     // the row's width; word-wrapped, its height fixed to what the text needs there
+};
 
-// Finds each control by object name under root and applies its row; rows listed earlier lie in front.
-// A row that names no control under root stops the program (qFatal), in every build.
-void Apply(QWidget* root, std::initializer_list<Control> table);
+// One row of a window's control table: the control it dresses, by its member, and what the row says.
+// Sizes in pixels; what a row leaves out stays as the control was made.
+struct Row {
+    QWidget* control = nullptr;
+    QRect at = {};                  // x, y, width, height in the container
+    std::optional<QFont> font = {}; // none: the window's font
+    QColor fore = {};               // text (and a frame's caption)
+    QColor back = {};               // a background colour makes the control opaque
+    Qt::Alignment align = {};       // a label's text
+    Border border = Border::AsMade;
+    Fit fit = Fit::Box;
+};
+
+// Applies each row to its control; among siblings, rows listed earlier lie in front. A row whose
+// control is not made yet (a null member), or that asks a control for what it cannot show (a fit or
+// an alignment for a button, a flat edge for a push button), stops the program (qFatal), in every
+// build.
+void Apply(std::initializer_list<Row> table);
 
 } // namespace Look

@@ -3,7 +3,7 @@
 #include "shell/services/Platform.h"
 #include "shell/services/Steps.h"
 #include "shell/services/modHelp.h"
-#include "ui/Look.h"
+#include "ui/Texts.h"
 #include "ui/frmAbout.h"
 
 #include <QMenuBar>
@@ -29,6 +29,9 @@ MainForm::MainForm(int clientWidth, int clientHeight, Qt::WindowFlags extraButto
     mnuMakeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
     mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
     mnuMakeMoney->setEnabled(false); // created unavailable and never made available
+    Label14 = new LinkLabel("Label14", Client());
+    Label14->setText(Texts::ForumInvitation());
+    Label14->LeadsTo(modHelp::HomePage);
 
     connect(mnuOnline, &QAction::triggered, this, &MainForm::mnuOnline_Click);
     connect(mnuVisit, &QAction::triggered, this, &MainForm::mnuVisit_Click);
@@ -37,6 +40,13 @@ MainForm::MainForm(int clientWidth, int clientHeight, Qt::WindowFlags extraButto
     connect(mnuAbout, &QAction::triggered, this, &MainForm::mnuAbout_Click, Qt::QueuedConnection);
     connect(mnuDonate, &QAction::triggered, this, &MainForm::mnuDonate_Click);
     connect(mnuMakeMoney, &QAction::triggered, this, &MainForm::mnuMakeMoney_Click);
+    connect(Label14, &LinkLabel::clicked, this, &MainForm::Label14_Click);
+}
+
+Look::Row MainForm::Label14At(int x) const
+{
+    // Two lines at this width; the height is what they need.
+    return {.control = Label14, .at = {x, 0, 331, 26}, .align = Look::Centred, .fit = Look::Fit::Height};
 }
 
 QAction* MainForm::AddSeparator(QMenu* menu, const char* name)

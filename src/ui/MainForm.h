@@ -1,7 +1,10 @@
 #pragma once
 // What the question window and the reading window share: a black client area under a menu bar whose
-// Help, Donate and Make Money Online entries open the maker's pages and the About window.
+// Help, Donate and Make Money Online entries open the maker's pages and the About window, and the forum
+// link at the top.
+#include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Look.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,6 +21,7 @@ public:
     QAction* mnuAbout;
     QAction* mnuDonate;
     QAction* mnuMakeMoney;
+    LinkLabel* Label14;
 
 protected:
     // firstHelpSeparator, secondHelpSeparator: the names of the Help menu's two separators.
@@ -26,6 +30,8 @@ protected:
 
     static QAction* AddSeparator(QMenu* menu, const char* name);
     static QAction* AddEntry(QMenu* menu, const char* name, const QString& caption);
+    // The forum link's row in the window's control table: the same in both windows but for its left edge.
+    Look::Row Label14At(int x) const;
 
     void mnuOnline_Click();
     void mnuVisit_Click();

@@ -13,8 +13,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-using Look::Family;
-
 frmAbout::frmAbout()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
@@ -28,7 +26,7 @@ frmAbout::frmAbout()
     setFont(Look::Verdana(8.25));
     QWidget* w = Client();
 
-    picIcon = new PictureBox("picIcon", w, false);
+    picIcon = new PictureBox("picIcon", w);
     picIcon->SetPicture(Assets::AppIcon());
     picIcon->setFocusPolicy(Qt::StrongFocus);
     cmdOK = new CommandButton(QStringLiteral("&OK"), w);
@@ -53,23 +51,21 @@ frmAbout::frmAbout()
                                      "problem by acting as a guideline. ") +
                       Texts::RightsSentence());
 
+    using namespace Look;
     const QColor lightBlue(80, 174, 237);
-    Look::Apply(
-        w, {
-               {"picIcon", 8, 8, 32, 32},
-               {"cmdOK", 383, 240, 84, 23, Family::Verdana, 8.25, true, false, {}, QColor(192, 192, 192)},
-               {"Line1", 0, 224, 472, 2, Family::Inherit, 0, false, false, {}, lightBlue},
-               {"lblHomePage", 152, 128, 310, 13},
-               {"Label3", 8, 160, 459, 29, Family::Verdana, 8.25, true, false, lightBlue},
-               {"lblCobrand", 288, 200, 174, 13},
-               {"Label2", 56, 16, 156, 16, Family::Verdana, 9.75, true, false, Look::LinkText},
-               {"Label1", 16, 64, 443, 49, Family::Inherit, 0, false, false, lightBlue},
-           });
-    // Auto-size labels take exactly the size of their text on one line.
-    for (QLabel* label : {static_cast<QLabel*>(lblHomePage), static_cast<QLabel*>(lblCobrand), Label2}) {
-        label->setWordWrap(false);
-        label->adjustSize();
-    }
+    const QColor grey(192, 192, 192);
+    // clang-format off
+    Apply({
+        {.control = picIcon,     .at = {8, 8, 32, 32}},
+        {.control = cmdOK,       .at = {383, 240, 84, 23},  .font = Verdana(8.25, Bold),                    .back = grey},
+        {.control = Line1,       .at = {0, 224, 472, 2},                                                    .back = lightBlue},
+        {.control = lblHomePage, .at = {152, 128, 310, 13},                                                                    .fit = Fit::Text},
+        {.control = Label3,      .at = {8, 160, 459, 29},   .font = Verdana(8.25, Bold), .fore = lightBlue},
+        {.control = lblCobrand,  .at = {288, 200, 174, 13},                                                                    .fit = Fit::Text},
+        {.control = Label2,      .at = {56, 16, 156, 16},   .font = Verdana(9.75, Bold), .fore = LinkText,                     .fit = Fit::Text},
+        {.control = Label1,      .at = {16, 64, 443, 49},                                .fore = lightBlue},
+    });
+    // clang-format on
 
     picIcon->setAccessibleName(Identity::Name);
     lblHomePage->LeadsTo(modHelp::HomePage);

@@ -12,13 +12,10 @@
 
 #include <algorithm>
 
-using Look::Family;
-
 namespace
 {
 
-const QColor White(255, 255, 255);
-const QColor ButtonTextColour(0, 0, 0); // the system's button-text colour
+const QColor ButtonText(0, 0, 0); // the system's button-text colour
 
 // Clear space kept between a drawn name and the picture to its right.
 constexpr int NameGap = 6;
@@ -57,13 +54,13 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     setObjectName(QStringLiteral("frmDisplay"));
     QWidget* w = Client();
     Frame2 = new FrameBox("Frame2", w, FrameBox::Edge::Standard);
-    picTC = new PictureBox("picTC", Frame2, true);
+    picTC = new PictureBox("picTC", Frame2);
     lblMoreAboutTarotCard = MakeLabel("lblMoreAboutTarotCard", Frame2, QString());
     Label3 = MakeLabel("Label3", Frame2, QStringLiteral("More About the Tarot Card"));
     lblTarotCard = MakeLabel("lblTarotCard", Frame2, QString());
     Label1 = MakeLabel("Label1", Frame2, QStringLiteral("Tarot Card"));
     Frame1 = new FrameBox("Frame1", w, FrameBox::Edge::Standard);
-    picGems = new PictureBox("picGems", Frame1, true);
+    picGems = new PictureBox("picGems", Frame1);
     Label7 = MakeLabel("Label7", Frame1, QStringLiteral("Associated Crystal"));
     lblGems = MakeLabel("lblGems", Frame1, QString());
     Label5 = MakeLabel("Label5", Frame1, QStringLiteral("More About the Crystal"));
@@ -73,43 +70,34 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     cmdBack = MakeButton("cmdBack", Frame5, QStringLiteral("&Back"));
     lblCobrand = new LinkLabel("lblCobrand", Frame5, HandCursor::Monochrome);
     lblCobrand->setText(Look::LabelCaption(Texts::CoBrandCaption()));
-    Label2 = MakeLabel("Label2", w, Identity::Name, Qt::AlignHCenter);
-    Label14 = new LinkLabel("Label14", w);
-    Label14->setText(Texts::ForumInvitation());
-    Label14->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = MakeLabel("Label2", w, Identity::Name);
 
-    const QColor teal = Look::Banner;
-    Look::Apply(w, {
-                       {"Frame2", 8, 64, 377, 281, Family::Inherit, 0, false, false, {}, teal},
-                       {"picTC", 224, 16, 144, 252},
-                       {"lblMoreAboutTarotCard", 8, 72, 209, 201, Family::Inherit, 0, false, false, White},
-                       {"Label3", 8, 56, 174, 14, Family::Verdana, 9, true, false, ButtonTextColour},
-                       {"lblTarotCard", 96, 24, 73, 17, Family::Verdana, 9, true, false, White},
-                       {"Label1", 8, 24, 73, 17, Family::Verdana, 9, true, false, ButtonTextColour},
-                       {"Frame1", 392, 64, 377, 281, Family::Inherit, 0, false, false, {}, teal},
-                       {"picGems", 232, 64, 136, 136},
-                       {"Label7", 8, 24, 122, 14, Family::Verdana, 9, true, false, ButtonTextColour},
-                       {"lblGems", 144, 24, 73, 17, Family::Verdana, 9, true, false, White},
-                       {"Label5", 8, 56, 151, 14, Family::Verdana, 9, true, false, ButtonTextColour},
-                       {"lblMoreAboutgems", 8, 72, 217, 209, Family::Inherit, 0, false, false, White},
-                       {"Frame5", 0, 344, 777, 51, Family::Inherit, 0, false, false, {}, Qt::black},
-                       {"cmdExit", 608, 16, 81, 25, Family::Verdana, 8.25, true, false, {}, Look::ButtonFace},
-                       {"cmdBack", 696, 16, 73, 25, Family::Verdana, 8.25, true, false, {}, Look::ButtonFace},
-                       {"lblCobrand", 8, 12, 593, 33, Family::Inherit, 0, false, false, {}, Qt::black},
-                       {"Label2", 2, 32, 773, 25, Family::Verdana, 15.75, true, false, White, teal},
-                       {"Label14", 232, 0, 331, 26},
-                   });
-    // The drawn names keep to one line and never shrink below their table width.
-    for (QLabel* name : {lblTarotCard, lblGems}) {
-        name->setWordWrap(false);
+    using namespace Look;
+    // clang-format off
+    Apply({
+        {.control = Frame2,                .at = {8, 64, 377, 281},                                                     .back = Banner},
+        {.control = picTC,                 .at = {224, 16, 144, 252},                                                                      .border = Border::Flat},
+        {.control = lblMoreAboutTarotCard, .at = {8, 72, 209, 201},                                 .fore = White},
+        {.control = Label3,                .at = {8, 56, 174, 14},    .font = Verdana(9, Bold),     .fore = ButtonText,                    .fit = Fit::Text},
+        {.control = lblTarotCard,          .at = {96, 24, 73, 17},    .font = Verdana(9, Bold),     .fore = White,                         .fit = Fit::OneLine},
+        {.control = Label1,                .at = {8, 24, 73, 17},     .font = Verdana(9, Bold),     .fore = ButtonText},
+        {.control = Frame1,                .at = {392, 64, 377, 281},                                                   .back = Banner},
+        {.control = picGems,               .at = {232, 64, 136, 136},                                                                      .border = Border::Flat},
+        {.control = Label7,                .at = {8, 24, 122, 14},    .font = Verdana(9, Bold),     .fore = ButtonText,                    .fit = Fit::Text},
+        {.control = lblGems,               .at = {144, 24, 73, 17},   .font = Verdana(9, Bold),     .fore = White,                         .fit = Fit::OneLine},
+        {.control = Label5,                .at = {8, 56, 151, 14},    .font = Verdana(9, Bold),     .fore = ButtonText,                    .fit = Fit::Text},
+        {.control = lblMoreAboutgems,      .at = {8, 72, 217, 209},                                 .fore = White},
+        {.control = Frame5,                .at = {0, 344, 777, 51},                                                     .back = Black},
+        {.control = cmdExit,               .at = {608, 16, 81, 25},   .font = Verdana(8.25, Bold),                      .back = LightGrey},
+        {.control = cmdBack,               .at = {696, 16, 73, 25},   .font = Verdana(8.25, Bold),                      .back = LightGrey},
+        {.control = lblCobrand,            .at = {8, 12, 593, 33},                                                      .back = Black},
+        {.control = Label2,                .at = {2, 32, 773, 25},    .font = Verdana(15.75, Bold), .fore = White,      .back = Banner,    .align = Centred},
+        Label14At(232),
+    });
+    // clang-format on
+    // A drawn name may grow to the right (ShowName), never below its table width.
+    for (QLabel* name : {lblTarotCard, lblGems})
         name->setMinimumWidth(name->width());
-    }
-    // Auto-size labels take the size of their text; the forum link grows in height only.
-    for (QLabel* label : {Label3, Label7, Label5}) {
-        label->setWordWrap(false);
-        label->adjustSize();
-    }
-    Label14->setFixedHeight(Label14->heightForWidth(Label14->width()));
 
     mnuBack = AddEntry(mnuFile, "mnuBack", QStringLiteral("&Back"));
     AddSeparator(mnuFile, "mnuSep1");
@@ -118,7 +106,6 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     picGems->setFocusPolicy(Qt::StrongFocus);
     picTC->setAccessibleDescription(QStringLiteral("Picture of the tarot card"));
     picGems->setAccessibleDescription(QStringLiteral("Picture of the crystal"));
-    Label14->LeadsTo(modHelp::HomePage);
     lblCobrand->LeadsTo(modHelp::CoBrandPage);
     picTC->setFocusPolicy(Qt::StrongFocus);
     // Each heading labels the text beside or below it.
@@ -140,7 +127,6 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     connect(cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
     connect(mnuExit, &QAction::triggered, this, &frmDisplay::mnuExit_Click);
     connect(lblCobrand, &LinkLabel::clicked, this, &frmDisplay::lblCobrand_Click);
-    connect(Label14, &LinkLabel::clicked, this, &frmDisplay::Label14_Click);
 }
 
 void frmDisplay::ShowReading(int i)

@@ -34,7 +34,6 @@ public:
     QPushButton* cmdBack;
     LinkLabel* lblCobrand;
     QLabel* Label2;
-    LinkLabel* Label14;
     QAction* mnuBack;
     QAction* mnuExit;
 

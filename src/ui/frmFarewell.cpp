@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <cmath>
 
-using Look::Family;
 using modTellAFriend::TrimSpaces;
 
 namespace
@@ -46,7 +45,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     setFont(Look::MsSansSerif(8.25));
     QWidget* w = Client();
 
-    Picture1 = new PictureBox("Picture1", w, false);
+    Picture1 = new PictureBox("Picture1", w);
     Picture1->setPixmap(Assets::AppIcon());
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Label1 = MakeLabel("Label1", w, Identity::Title);
@@ -75,41 +74,28 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     lblGoToHome = new LinkLabel("lblGoToHome", Frame6);
     lblGoToHome->setText(QStringLiteral("Click Here To Visit Orrisel Softwares"));
 
-    const QColor navy = Look::Navy;
-    const QColor whiteText(255, 255, 255);
-    Look::Apply(
-        w,
-        {
-            {"Picture1", 24, 8, 36, 36},
-            {"Label1", 72, 16, 227, 29, Family::MsSansSerif, 18},
-            {"Label2", 8, 56, 465, 73, Family::Verdana, 9.75, true},
-            {"Check1", 2, 136, 479, 37, Family::Verdana, 14.25, false, false, QColor(0, 0, 192)},
-            {"cmdClose", 400, 184, 83, 25},
-            {"Frame2", 8, 216, 471, 97, Family::Verdana, 9.75, true, false, whiteText, navy},
-            {"Frame6", 488, 8, 249, 305, Family::Verdana, 9.75, true, false, whiteText, navy},
-            {"txtName", 6, 24, 225, 19, Family::MsSansSerif, 8.25, false, false, Qt::black, Qt::white},
-            {"txtEmail", 240, 24, 225, 19, Family::MsSansSerif, 8.25, false, false, Qt::black, Qt::white},
-            {"txtFriendName", 6, 48, 225, 19, Family::MsSansSerif, 8.25, false, false, Qt::black, Qt::white},
-            {"txtFriendEmail", 240, 48, 225, 19, Family::MsSansSerif, 8.25, false, false, Qt::black,
-             Qt::white},
-            {"cmdSubmit", 128, 72, 225, 19, Family::Verdana, 8.25, true, false, Qt::black,
-             QColor(224, 224, 224)},
-            {"txtMessage", 320, 240, 121, 33, Family::MsSansSerif, 8.25, false, false, Qt::black, Qt::white},
-            {"Label3", 8, 24, 233, 257, Family::Verdana, 9, false, false, whiteText},
-            {"lblGoToHome", 5, 283, 239, 14, Family::Verdana, 9, true, true, QColor(255, 255, 0)},
-        });
-    // Labels sized to their text.
-    for (QLabel* label : {Label1, static_cast<QLabel*>(lblGoToHome)}) {
-        label->setWordWrap(false);
-        label->adjustSize();
-    }
-    Look::FitOneLine(lblGoToHome, 239);
-    // Flat text boxes: a single dark line, no bevel.
-    for (QWidget* box : std::initializer_list<QWidget*>{txtName, txtEmail, txtFriendName, txtFriendEmail}) {
-        static_cast<QLineEdit*>(box)->setFrame(false);
-        box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; "
-                                          "padding: 0 1px; }"));
-    }
+    using namespace Look;
+    const QColor darkBlue(0, 0, 192);
+    const QColor yellow(255, 255, 0);
+    // clang-format off
+    Apply({
+        {.control = Picture1,       .at = {24, 8, 36, 36}},
+        {.control = Label1,         .at = {72, 16, 227, 29},   .font = MsSansSerif(18),                                                   .fit = Fit::Text},
+        {.control = Label2,         .at = {8, 56, 465, 73},    .font = Verdana(9.75, Bold)},
+        {.control = Check1,         .at = {2, 136, 479, 37},   .font = Verdana(14.25),               .fore = darkBlue},
+        {.control = cmdClose,       .at = {400, 184, 83, 25}},
+        {.control = Frame2,         .at = {8, 216, 471, 97},   .font = Verdana(9.75, Bold),          .fore = White,    .back = Navy},
+        {.control = Frame6,         .at = {488, 8, 249, 305},  .font = Verdana(9.75, Bold),          .fore = White,    .back = Navy},
+        {.control = txtName,        .at = {6, 24, 225, 19},    .font = MsSansSerif(8.25),            .fore = Black,    .back = White,     .border = Border::Flat},
+        {.control = txtEmail,       .at = {240, 24, 225, 19},  .font = MsSansSerif(8.25),            .fore = Black,    .back = White,     .border = Border::Flat},
+        {.control = txtFriendName,  .at = {6, 48, 225, 19},    .font = MsSansSerif(8.25),            .fore = Black,    .back = White,     .border = Border::Flat},
+        {.control = txtFriendEmail, .at = {240, 48, 225, 19},  .font = MsSansSerif(8.25),            .fore = Black,    .back = White,     .border = Border::Flat},
+        {.control = cmdSubmit,      .at = {128, 72, 225, 19},  .font = Verdana(8.25, Bold),          .fore = Black,    .back = LightGrey},
+        {.control = txtMessage,     .at = {320, 240, 121, 33}, .font = MsSansSerif(8.25),            .fore = Black,    .back = White},
+        {.control = Label3,         .at = {8, 24, 233, 257},   .font = Verdana(9),                   .fore = White},
+        {.control = lblGoToHome,    .at = {5, 283, 239, 14},   .font = Verdana(9, Bold | Underline), .fore = yellow,                      .fit = Fit::TextWithin},
+    });
+    // clang-format on
 
     Picture1->setAccessibleName(Identity::Name);
     Check1->setAccessibleDescription(LinkDescription(modHelp::HomePage));

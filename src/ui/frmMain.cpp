@@ -14,8 +14,6 @@
 
 #include <QTimer>
 
-using Look::Family;
-
 namespace
 {
 
@@ -34,16 +32,11 @@ frmMain::frmMain()
     fraFullBrand = new FrameBox("fraFullBrand", w, FrameBox::Edge::Standard);
     lblFullBrand = new LinkLabel("lblFullBrand", fraFullBrand);
     lblFullBrand->setText(Look::LabelCaption(FullBrandCaption));
-    lblFullBrand->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblCobrand = new LinkLabel("lblCobrand", fraFullBrand, HandCursor::Monochrome);
     lblCobrand->setText(Look::LabelCaption(Texts::CoBrandCaption()));
-    lblCobrand->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Frame1 = new FrameBox("Frame1", w, FrameBox::Edge::Flat, QStringLiteral("Enter Your Question"));
     txtName = new TextBox(Frame1);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setFrameShape(QFrame::Box);
-    txtName->setFrameShadow(QFrame::Plain);
-    txtName->setLineWidth(1);
     txtName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtName->setTabChangesFocus(true);
@@ -54,30 +47,21 @@ frmMain::frmMain()
     Label2 =
         MakeLabel("Label2", w,
                   QStringLiteral("Take a deep breath and think calmly about the problem on hand. Let the "
-                                 "Lumenfold help you find a solution."),
-                  Qt::AlignHCenter);
-    Label14 = new LinkLabel("Label14", w);
-    Label14->setText(Texts::ForumInvitation());
-    Label14->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                                 "Lumenfold help you find a solution."));
 
-    const QColor white(255, 255, 255);
-    Look::Apply(
-        w, {
-               {"fraFullBrand", 2, 240, 543, 57, Family::Inherit, 0, false, false, {}, Qt::black},
-               {"lblFullBrand", 8, 11, 527, 41, Family::Inherit, 0, false, false, {}, Qt::black},
-               {"lblCobrand", 8, 11, 527, 41, Family::Inherit, 0, false, false, {}, Qt::black},
-               {"Frame1", 104, 112, 321, 81, Family::Verdana, 9, true, false, Look::Banner,
-                QColor(224, 224, 224)},
-               {"txtName", 16, 24, 292, 43, Family::Verdana, 8.25, false, false, white, Look::Banner},
-               {"cmdCalculate", 104, 208, 321, 25, Family::Verdana, 8.25, true, false, {}, Look::ButtonFace},
-               {"Label2", 8, 48, 533, 33, Family::Verdana, 9.75, true, false, white, Look::Banner},
-               {"Label14", 108, 0, 331, 26},
-           });
-    Label14->setFixedHeight(Label14->heightForWidth(Label14->width()));
-    // The box's border line stays black whatever its text colour.
-    QPalette boxPalette = txtName->palette();
-    boxPalette.setColor(QPalette::WindowText, Qt::black);
-    txtName->setPalette(boxPalette);
+    using namespace Look;
+    // clang-format off
+    Apply({
+        {.control = fraFullBrand, .at = {2, 240, 543, 57},                                                .back = Black},
+        {.control = lblFullBrand, .at = {8, 11, 527, 41},                                                 .back = Black,     .align = Centred},
+        {.control = lblCobrand,   .at = {8, 11, 527, 41},                                                 .back = Black,     .align = Centred},
+        {.control = Frame1,       .at = {104, 112, 321, 81}, .font = Verdana(9, Bold),    .fore = Banner, .back = LightGrey},
+        {.control = txtName,      .at = {16, 24, 292, 43},   .font = Verdana(8.25),       .fore = White,  .back = Banner,    .border = Border::Flat},
+        {.control = cmdCalculate, .at = {104, 208, 321, 25}, .font = Verdana(8.25, Bold),                 .back = LightGrey},
+        {.control = Label2,       .at = {8, 48, 533, 33},    .font = Verdana(9.75, Bold), .fore = White,  .back = Banner,    .align = Centred},
+        Label14At(108),
+    });
+    // clang-format on
 
     mnuMayan = AddEntry(mnuFile, "mnuMayan", QStringLiteral("Get My &Lumenfold Reading"));
     AddSeparator(mnuFile, "mnuSep3");
@@ -89,7 +73,6 @@ frmMain::frmMain()
     txtName->setFocus();
     Client()->installEventFilter(this); // for the first paint
     txtName->setAccessibleName(QStringLiteral("Your question"));
-    Label14->LeadsTo(modHelp::HomePage);
     lblFullBrand->LeadsTo(modHelp::FullBrandPage);
     lblCobrand->LeadsTo(modHelp::CoBrandPage);
 
@@ -100,7 +83,6 @@ frmMain::frmMain()
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(lblFullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
     connect(lblCobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
-    connect(Label14, &LinkLabel::clicked, this, &frmMain::Label14_Click);
     KeyPress::Connect(txtName, this, &frmMain::txtName_KeyPress);
 }
 

@@ -25,7 +25,6 @@ public:
     TextBox* txtName;
     QPushButton* cmdCalculate;
     QLabel* Label2;
-    LinkLabel* Label14;
     QAction* mnuMayan;
     QAction* mnuExit;
 

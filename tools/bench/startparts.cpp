@@ -77,8 +77,9 @@ int main(int argc, char** argv)
     QFontDatabase::families();
     Mark("font_database");
     // The fonts the question window asks for, each resolved to a real font and its metrics loaded.
-    for (const QFont& f : {QApplication::font(), Look::Verdana(8.25), Look::Verdana(8.25, true, true),
-                           Look::Verdana(9, true), Look::Verdana(8.25, true), Look::Verdana(9.75, true)})
+    for (const QFont& f :
+         {QApplication::font(), Look::Verdana(8.25), Look::Verdana(8.25, Look::Bold | Look::Underline),
+          Look::Verdana(9, Look::Bold), Look::Verdana(8.25, Look::Bold), Look::Verdana(9.75, Look::Bold)})
         QFontMetrics(f).height();
     Mark("fonts_for_question_window");
 
