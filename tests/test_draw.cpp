@@ -1,8 +1,8 @@
 // The draw of a reading: the mapping of r to the index, the generator's range and its uniformity.
-#include "support/FixedRandom.h"
 #include "TestEnvironment.h"
 #include "reading/RandomSource.h"
 #include "reading/modLumenfold.h"
+#include "support/FixedRandom.h"
 
 #include <array>
 #include <cmath>

@@ -1,15 +1,15 @@
 #include "shell/Startup.h"
 
 #include "reading/modLumenfold.h"
+#include "shell/WindowWatch.h"
 #include "shell/services/Identity.h"
 #include "shell/services/Platform.h"
 #include "shell/services/Settings.h"
-#include "ui/Shutdown.h"
 #include "shell/services/Steps.h"
 #include "shell/services/UpdateReminder.h"
-#include "shell/WindowWatch.h"
 #include "ui/Accessible.h"
 #include "ui/Look.h"
+#include "ui/Shutdown.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "shell/WindowWatch.h"
 
-#include "ui/Shutdown.h"
 #include "ui/Form.h"
+#include "ui/Shutdown.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "shell/services/QuietLog.h"
 #include "shell/Startup.h"
+#include "shell/services/QuietLog.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 // first reading) is the real code from lumenfold_core.
 #include "Probe.h"
 
-#include "shell/services/QuietLog.h"
 #include "shell/Startup.h"
+#include "shell/services/QuietLog.h"
 
 int main(int argc, char** argv)
 {

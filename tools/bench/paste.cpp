@@ -5,8 +5,8 @@
 // Prints one line per box and size: PASTE box=<name> chars=<pasted> kept=<in the box> ms=<time>.
 #include "Probe.h"
 
-#include "shell/services/Platform.h"
 #include "shell/Startup.h"
+#include "shell/services/Platform.h"
 #include "ui/Form.h"
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"

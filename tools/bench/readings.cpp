@@ -13,8 +13,8 @@
 // --clear-pixmap-cache 1 empties that cache after every Back, to try that as a remedy.
 #include "Probe.h"
 
-#include "shell/services/Platform.h"
 #include "shell/Startup.h"
+#include "shell/services/Platform.h"
 #include "ui/Form.h"
 #include "ui/Look.h"
 #include "ui/frmDisplay.h"

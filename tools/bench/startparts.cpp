@@ -8,8 +8,8 @@
 
 #include "assets/ImageList.h"
 #include "reading/modLumenfold.h"
-#include "shell/services/Platform.h"
 #include "shell/Startup.h"
+#include "shell/services/Platform.h"
 #include "shell/services/UpdateReminder.h"
 #include "shell/services/modHelp.h"
 #include "ui/Controls.h"

@@ -1,5 +1,5 @@
-#include "shell/services/Platform.h"
 #include "shell/services/modHelp.h"
+#include "shell/services/Platform.h"
 
 namespace modHelp
 {
