@@ -1,10 +1,11 @@
 #pragma once
-// What window tests share: the stand-in desktop, showing and activating a window, choosing a menu entry,
-// and the start every start must give.
+// What window tests share: the stand-in desktop, showing and activating a window, asking for a reading,
+// choosing a menu entry, and the start every start must give.
 #include "support/Desktop.h"
 
 #include "shell/Startup.h"
 #include "ui/Form.h"
+#include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,21 @@ template <class T> T& ShownActive()
     window.activateWindow();
     [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&window);
     return window;
+}
+
+// The reading window as the question window brings it up for reading `index` (1 to 21), asked with a
+// question typed, and active.
+inline frmDisplay& ShownReading(int index)
+{
+    frmMain& main = ShownActive<frmMain>();
+    main.txtName->setPlainText(QStringLiteral("WHY"));
+    FixNextRandom({(static_cast<float>(index) - 0.5f) / 21.0f});
+    main.cmdCalculate->click();
+    frmDisplay& display = form<frmDisplay>();
+    // Offscreen, the farewell window's hidden first show takes the activation away; a desktop would not.
+    display.activateWindow();
+    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&display);
+    return display;
 }
 
 // Chooses a menu entry and returns once its work is done. Entries that open a modal window do that work

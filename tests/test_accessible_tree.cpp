@@ -48,16 +48,6 @@ QString Read(QWidget* widget)
     return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
 }
 
-frmDisplay& Reading(int i)
-{
-    frmMain& main = form<frmMain>();
-    main.Show();
-    main.txtName->setPlainText(QStringLiteral("WHY"));
-    FixNextRandom({(static_cast<float>(i) - 0.5f) / 21.0f});
-    main.cmdCalculate->click();
-    return form<frmDisplay>();
-}
-
 } // namespace
 
 class AccessibleTreeTest : public QObject
@@ -74,7 +64,7 @@ private slots:
     void rolesInEveryWindow()
     {
         frmMain& main = ShownActive<frmMain>();
-        frmDisplay& display = Reading(3);
+        frmDisplay& display = ShownReading(3);
         frmFarewell& farewell = ShownActive<frmFarewell>();
         frmAbout& about = form<frmAbout>();
         about.show();
@@ -156,7 +146,7 @@ private slots:
 
     void readingWindowInReadingOrder()
     {
-        frmDisplay& display = Reading(1);
+        frmDisplay& display = ShownReading(1);
         QCOMPARE(ChildNames(display.Frame2->parentWidget()),
                  (QStringList{display.Label14->text(), "ZK Lumenfold", "", "", ""}));
         QAccessibleInterface* client = Face(display.Frame2->parentWidget());
@@ -177,7 +167,7 @@ private slots:
 
     void readingTextsAndHeadings()
     {
-        frmDisplay& display = Reading(7);
+        frmDisplay& display = ShownReading(7);
         QCOMPARE(Read(display.lblTarotCard), modLumenfold::CardNames[7]);
         QCOMPARE(Read(display.lblMoreAboutTarotCard), modLumenfold::CardMeanings[7]);
         QCOMPARE(Read(display.lblGems), modLumenfold::CrystalNames[7]);

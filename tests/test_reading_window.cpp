@@ -13,21 +13,6 @@ using namespace modLumenfold;
 namespace
 {
 
-// A reading as the question window asks for it, with index i.
-frmDisplay& Reading(int i)
-{
-    frmMain& main = form<frmMain>();
-    main.Show();
-    main.txtName->setPlainText(QStringLiteral("WHY"));
-    FixNextRandom({(static_cast<float>(i) - 0.5f) / 21.0f});
-    main.cmdCalculate->click();
-    frmDisplay& display = form<frmDisplay>();
-    // Offscreen, the farewell window's hidden first show takes the activation away; a desktop would not.
-    display.activateWindow();
-    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&display);
-    return display;
-}
-
 bool SamePicture(const QPixmap& a, const QPixmap& b)
 {
     return a.toImage() == b.toImage();
@@ -47,7 +32,7 @@ private slots:
     void fieldsOfEveryReading()
     {
         for (int i = 1; i <= 21; ++i) {
-            frmDisplay& display = Reading(i);
+            frmDisplay& display = ShownReading(i);
             frmMain& main = form<frmMain>();
             QCOMPARE(display.lblTarotCard->text(), CardNames[i]);
             QCOMPARE(display.lblMoreAboutTarotCard->text(), CardMeanings[i]);
@@ -77,7 +62,7 @@ private slots:
             if (CardNames[i] == name || CrystalNames[i] == name)
                 index = i;
         QVERIFY(index);
-        frmDisplay& display = Reading(index);
+        frmDisplay& display = ShownReading(index);
         const bool card = CardNames[index] == name;
         QLabel* label = card ? display.lblTarotCard : display.lblGems;
         const QWidget* picture = card ? static_cast<QWidget*>(display.picTC) : display.picGems;
@@ -99,7 +84,7 @@ private slots:
                                 .arg(picture->x())));
         // A later reading of a short name (Empress, Emerald) has the table's font and width again.
         display.cmdBack->click();
-        frmDisplay& plain = Reading(3);
+        frmDisplay& plain = ShownReading(3);
         QCOMPARE((card ? plain.lblTarotCard : plain.lblGems)->font().stretch(), 100);
         QCOMPARE((card ? plain.lblTarotCard : plain.lblGems)->width(), 73);
         plain.cmdBack->click();
@@ -118,7 +103,7 @@ private slots:
             // clang-format on
         };
         // One window across the three readings: ShowReading on a loaded window.
-        Reading(1);
+        ShownReading(1);
         for (const auto& row : rows) {
             FixNextRandom({(row.index - 0.5f) / 21.0f});
             frmDisplay::ShowReading(DrawReading());
@@ -129,7 +114,7 @@ private slots:
 
     void refusedIndexKeepsTheFields()
     {
-        frmDisplay& display = Reading(5);
+        frmDisplay& display = ShownReading(5);
         frmDisplay::ShowReading(22); // every step fails on its own and is skipped
         QCOMPARE(display.lblTarotCard->text(), QStringLiteral("Hierophant"));
         QCOMPARE(display.lblGems->text(), QStringLiteral("Diamond"));
@@ -138,7 +123,7 @@ private slots:
 
     void windowShape()
     {
-        frmDisplay& display = Reading(3);
+        frmDisplay& display = ShownReading(3);
         QCOMPARE(display.centralWidget()->size(), QSize(777, 397));
         QCOMPARE(display.minimumSize(), display.maximumSize());
         QVERIFY(display.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -150,7 +135,7 @@ private slots:
 
     void focusAndTabOrder()
     {
-        frmDisplay& display = Reading(7);
+        frmDisplay& display = ShownReading(7);
         QCOMPARE(display.focusWidget(), display.cmdBack);
         const QWidget* expected[] = {display.cmdExit, display.picGems, display.picTC, display.cmdBack};
         for (const QWidget* next : expected) {
@@ -170,7 +155,7 @@ private slots:
     void enterOrSpaceRightAfterAReadingGoesBack()
     {
         QFETCH(int, key);
-        frmDisplay& display = Reading(2);
+        frmDisplay& display = ShownReading(2);
         QTest::keyClick(display.cmdBack, Qt::Key(key));
         QVERIFY(!isLoaded<frmDisplay>());
         QVERIFY(form<frmMain>().isVisible());
@@ -189,7 +174,7 @@ private slots:
     void waysBack()
     {
         QFETCH(QString, how);
-        frmDisplay& display = Reading(4);
+        frmDisplay& display = ShownReading(4);
         if (how == QLatin1String("menu"))
             display.mnuBack->trigger();
         else
@@ -212,7 +197,7 @@ private slots:
     void waysOut()
     {
         QFETCH(QString, how);
-        frmDisplay& display = Reading(6);
+        frmDisplay& display = ShownReading(6);
         if (how == QLatin1String("button"))
             display.cmdExit->click();
         else if (how == QLatin1String("alt"))
@@ -230,7 +215,7 @@ private slots:
 
     void focusedPictureShowsIt()
     {
-        frmDisplay& display = Reading(5);
+        frmDisplay& display = ShownReading(5);
         for (QWidget* picture :
              {static_cast<QWidget*>(display.picGems), static_cast<QWidget*>(display.picTC)}) {
             display.cmdBack->setFocus(Qt::TabFocusReason);

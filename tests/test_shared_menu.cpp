@@ -29,17 +29,11 @@ const char* NameOf(Which which)
 // the reading of index 10.
 MainForm& Open(Which which)
 {
+    if (which == Which::Reading)
+        return ShownReading(10);
     frmMain& main = ShownActive<frmMain>();
     main.txtName->setPlainText(QStringLiteral("WHY"));
-    if (which == Which::Question)
-        return main;
-    FixNextRandom({(10 - 0.5f) / 21.0f});
-    main.cmdCalculate->click();
-    frmDisplay& display = form<frmDisplay>();
-    // Offscreen, the farewell window's hidden first show takes the activation away; a desktop would not.
-    display.activateWindow();
-    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&display);
-    return display;
+    return main;
 }
 
 // What the window shows that a menu entry must leave alone: the question typed, or the reading.
