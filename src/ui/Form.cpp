@@ -28,7 +28,8 @@ std::vector<Entry>& registry()
 
 } // namespace
 
-// Watches a window's show events; the first one places it, before the window system maps it.
+// Waits for a window's first show event, places the window then, before the window system maps it, and
+// goes away.
 class PlaceOnFirstShow : public QObject
 {
 public:
@@ -40,8 +41,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched == &form_->Widget() && !form_->placed_) {
-            form_->placed_ = true;
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
             form_->PlaceInCentre();
         }
         return false;

@@ -61,7 +61,6 @@ private:
     QWidget* widget_;
     QWidget* client_;
     bool unloading_ = false;
-    bool placed_ = false;
     QPoint place_; // the frame's top-left corner, from the first show
     bool showPending_ = false;
     bool activatePending_ = false;
