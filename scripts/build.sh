@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds the program and its tests into build/ (or $LUMENFOLD_BUILD_DIR). Arguments are
-# passed to CMake's configure step.
+# passed to CMake's configure step; a first argument --target NAME builds that target alone (the tools).
 #
 # The Debian packages are checked once per build folder, and again when scripts/packages.txt changes.
 # CMake configures a new build folder (or one given arguments) here; after that the build itself
@@ -8,6 +8,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMENFOLD_BUILD_DIR:-$root/build}
+target=()
+if [[ ${1:-} == --target ]]; then
+    target=(--target "$2")
+    shift 2
+fi
 
 stamp="$build/.packages-checked"
 wanted=$(sha256sum <"$root/scripts/packages.txt")
@@ -20,4 +25,4 @@ fi
 if [[ ! -f $build/CMakeCache.txt || $# -gt 0 ]]; then
     cmake -S "$root" -B "$build" -G Ninja "$@"
 fi
-cmake --build "$build"
+cmake --build "$build" "${target[@]}"

@@ -5,8 +5,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMENFOLD_BUILD_DIR:-$root/build}
-"$root/scripts/ensure-packages.sh"
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target lumenfold_readingsheet
+LUMENFOLD_BUILD_DIR="$build" "$root/scripts/build.sh" --target lumenfold_readingsheet
 if [ $# -eq 0 ]; then set -- 5 8 17 19 20; fi
 QT_QPA_PLATFORM=offscreen "$build/tools/readingsheet/lumenfold_readingsheet" "$root/docs/reading-window-cards.png" "$@"

@@ -22,9 +22,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-"$root/scripts/ensure-packages.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target lumenfold_bench >/dev/null
+LUMENFOLD_BUILD_DIR="$build" "$root/scripts/build.sh" --target lumenfold_bench -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 bin="$build/tools/bench"
 
 work=$(mktemp -d /tmp/lumenfold-bench-run-XXXXXX)
