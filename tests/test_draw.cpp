@@ -1,8 +1,8 @@
 // The draw of a reading: the mapping of r to the index, the generator's range and its uniformity.
-#include "TestEnvironment.h"
 #include "reading/RandomSource.h"
 #include "reading/modLumenfold.h"
 #include "support/FixedRandom.h"
+#include "support/TestEnvironment.h"
 
 #include <array>
 #include <cmath>

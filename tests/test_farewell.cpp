@@ -1,10 +1,10 @@
 // The farewell window: its load step, layout and focus, the placeholder and e-mail rules, the
 // refer-a-friend press, its links, and the two ways out.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
 #include "shell/services/Sites.h"
 #include "shell/services/modTellAFriend.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
 #include "ui/frmFarewell.h"

@@ -1,11 +1,11 @@
 // The one-copy lock: "another copy runs" only while a live process holds the kernel lock; whatever else a
 // crash, another host or another account left at the lock's name or in place of its folder is taken
 // over or passed by, and with no usable folder at all the program still starts.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "shell/Startup.h"
 #include "shell/services/InstanceLock.h"
 #include "shell/services/Platform.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/frmMain.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // by pasting (a longer single line would hold the window for seconds to minutes), cut
 // without splitting a character; shorter pastes go in unchanged and unchecked, and typed keys are
 // filtered and go in as before, however full the box.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"
 

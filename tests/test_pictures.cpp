@@ -1,7 +1,7 @@
 // The built-in pictures: every position's size through the picture sets, the JPEG files' format as
 // stored, their distinctness, the out-of-range positions, and the icon and cursor images.
-#include "TestEnvironment.h"
 #include "assets/ImageList.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The question window driven through its real widgets: the key filter, the reading request, the offer
 // bar and the File menu. The menu bar it shares with the reading window is tested in test_shared_menu.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
 #include "shell/services/Sites.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/Look.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"

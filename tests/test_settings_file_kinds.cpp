@@ -2,9 +2,9 @@
 // to a regular file of the user's, is read and written (through the link); a pipe, device node, socket,
 // dangling link or a link to anything else is neither opened for reading nor replaced, and the start goes
 // on as with a missing file. A store lock left by a crash is cleared at start.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/StoredReminder.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "shell/Startup.h"
 #include "shell/services/InstanceLock.h"

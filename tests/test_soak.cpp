@@ -6,9 +6,9 @@
 // that must always hold. A failing walk names its seed and its last events;
 //   LUMENFOLD_SOAK_SEED=<seed> [LUMENFOLD_SOAK_EVENTS=<n>] ./test_soak randomWalk
 // replays that walk alone.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "shell/Startup.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/Look.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"

@@ -1,8 +1,8 @@
 // The life of the process: the start-up order, the offer pick, the refused second copy, the ways out
 // and shutdown with hidden windows loaded.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/StoredReminder.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "reading/modLumenfold.h"
 #include "shell/Startup.h"

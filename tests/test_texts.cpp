@@ -1,7 +1,7 @@
 // The program's own wording: the support messages' lengths, that each text names the maker's site, and that
 // every text fits the label that shows it (fonts measured at 96 dpi).
-#include "TestEnvironment.h"
 #include "shell/services/Sites.h"
+#include "support/TestEnvironment.h"
 #include "ui/Texts.h"
 
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 // Which window is active, which widget has the keyboard, and who owns the message boxes and About, after
 // every change of windows; where a window larger than the screen goes.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/Modal.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Opens a modal window from a menu entry and looks at it from inside its own loop.
-#include "WindowTestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "ui/Form.h"
 
 #include <QAction>
