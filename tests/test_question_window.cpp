@@ -317,6 +317,57 @@ private slots:
         button->setEnabled(true);
     }
 
+    // A focused button keeps its flat face and shows a dotted rectangle inside its edge, however the
+    // focus came: by Tab, or by a window opening with the button focused.
+    void focusedButtonsKeepTheirFaceAndShowDots_data()
+    {
+        QTest::addColumn<bool>("reading");
+        QTest::newRow("the reading button after Tab") << false;
+        QTest::newRow("Back as the reading window opens") << true;
+    }
+    void focusedButtonsKeepTheirFaceAndShowDots()
+    {
+        QFETCH(bool, reading);
+        QPushButton* button = nullptr;
+        if (reading) {
+            button = ShownReading(1).cmdBack;
+        } else {
+            frmMain& main = ShownMain();
+            QTest::keyClick(main.txtName, Qt::Key_Tab);
+            button = main.cmdCalculate;
+        }
+        QVERIFY(button->hasFocus());
+        const QImage image = button->grab().toImage();
+        const QRgb face = qRgb(224, 224, 224);
+        const QRgb dot = button->palette().color(QPalette::ButtonText).rgb();
+        // Inside the black outline of the button Enter presses and the two-pixel raised edge.
+        const QRect dots = image.rect().adjusted(4, 4, -4, -4);
+        QStringList wrong;
+        const auto expect = [&](int x, int y, bool onRectangle) {
+            const QRgb seen = image.pixel(x, y);
+            if (onRectangle ? (seen != face && seen != dot) : seen != face)
+                wrong << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(seen, 8, 16);
+        };
+        for (int x = dots.left(); x <= dots.right(); ++x)
+            for (int y : {dots.top(), dots.bottom()}) {
+                expect(x, y, true);
+                // The face just outside and just inside the rectangle.
+                expect(x, y == dots.top() ? y - 1 : y + 1, false);
+                if (x > dots.left() && x < dots.right())
+                    expect(x, y == dots.top() ? y + 1 : y - 1, false);
+            }
+        for (int y = dots.top(); y <= dots.bottom(); ++y)
+            for (int x : {dots.left(), dots.right()}) {
+                expect(x, y, true);
+                expect(x == dots.left() ? x - 1 : x + 1, y, false);
+            }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u' ')));
+        // Dots and face take turns along the edge.
+        for (int x = dots.left(); x < dots.right(); ++x)
+            QVERIFY2(image.pixel(x, dots.top()) != image.pixel(x + 1, dots.top()),
+                     qPrintable(QString::number(x)));
+    }
+
     void noWindowTakesDrops()
     {
         // Qt hands a drop to the widget under the pointer or its nearest ancestor that accepts drops.
