@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace
@@ -315,6 +316,64 @@ private slots:
         button->setEnabled(false);
         QVERIFY(button->grab().toImage() != plain);
         button->setEnabled(true);
+    }
+
+    // A box's context menu names a key beside an entry only where the box takes that key: none in the
+    // question box, whose filter refuses Ctrl with a letter, while its entries still work; the farewell
+    // window's boxes take every such key and name them all.
+    void contextMenusNameOnlyKeysTheBoxTakes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("namesKeys");
+        QTest::newRow("question") << "question" << false;
+        QTest::newRow("farewell e-mail") << "email" << true;
+        QTest::newRow("farewell message") << "message" << true;
+    }
+    void contextMenusNameOnlyKeysTheBoxTakes()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, namesKeys);
+        QWidget* target = nullptr;
+        QWidget* receiver = nullptr;
+        if (box == QLatin1String("question")) {
+            target = ShownMain().txtName;
+            receiver = form<frmMain>().txtName->viewport();
+        } else if (box == QLatin1String("email")) {
+            target = receiver = ShownActive<frmFarewell>().txtEmail;
+        } else {
+            target = ShownActive<frmFarewell>().txtMessage;
+            receiver = form<frmFarewell>().txtMessage->viewport();
+        }
+        target->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("why 42?"));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  receiver->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(receiver, &request);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList keys;
+        QAction* paste = nullptr;
+        for (QAction* entry : menu->actions()) {
+            const QString text = entry->text();
+            if (text.contains(QLatin1Char('\t')))
+                keys << text.section(QLatin1Char('\t'), 1);
+            if (text.startsWith(QLatin1String("&Paste")))
+                paste = entry;
+        }
+        QVERIFY(paste);
+        if (namesKeys) {
+            QVERIFY2(keys.contains(QStringLiteral("Ctrl+V")), qPrintable(keys.join(u',')));
+            QVERIFY2(keys.contains(QStringLiteral("Ctrl+A")), qPrintable(keys.join(u',')));
+        } else {
+            QVERIFY2(keys.filter(QStringLiteral("Ctrl")).isEmpty(), qPrintable(keys.join(u',')));
+        }
+        if (box == QLatin1String("question")) {
+            // Pasted text is not typed: it goes in as it is.
+            form<frmMain>().txtName->clear();
+            paste->trigger();
+            QCOMPARE(form<frmMain>().txtName->toPlainText(), QStringLiteral("why 42?"));
+        }
+        menu->close();
     }
 
     // A focused button keeps its flat face and shows a dotted rectangle inside its edge, however the

@@ -42,4 +42,6 @@ protected:
 
 private:
     bool CheckQuestion();
+    // The codes the question box takes: letters, Backspace, Enter and space.
+    static bool QuestionTakes(int KeyAscii);
 };
