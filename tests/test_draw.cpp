@@ -5,6 +5,7 @@
 #include "support/TestEnvironment.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 
 using namespace modLumenfold;
@@ -100,7 +101,13 @@ private slots:
     {
         SeedFromClock();
         const float first = NextRandom();
-        QTest::qWait(2);
+        // The seed counts microseconds: wait until the clock has moved on by one.
+        using namespace std::chrono;
+        const auto micros = [] {
+            return duration_cast<microseconds>(system_clock::now().time_since_epoch());
+        };
+        const auto seeded = micros();
+        QTRY_VERIFY_WITH_TIMEOUT(micros() > seeded, 1000);
         SeedFromClock();
         const float second = NextRandom();
         QVERIFY(first != second);

@@ -54,7 +54,8 @@ private slots:
         // No picture is decoded for the question window: a reading decodes the two it shows.
         QCOMPARE(main.IMGCard.Count(), 21);
         QCOMPARE(main.IMGGems.Count(), 21);
-        QTest::qWait(50);
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Settle()); // the first paint and the work it queues
         QCOMPARE(main.IMGCard.DecodedCount() + main.IMGGems.DecodedCount(), 0);
         // The forum link wraps to two lines at its width.
         const QFontMetrics fm(main.Label14->font());

@@ -34,9 +34,10 @@ QStringList FocusWindowsDuring(const std::function<void()>& during)
                 seen << window->objectName().remove(QStringLiteral("Window"));
         });
     during();
-    for (int i = 0; i < 5; ++i)
-        QTest::qWait(20);
+    const bool settled = Settle();
     QObject::disconnect(connection);
+    if (!settled)
+        QTest::qFail("the events never settled", __FILE__, __LINE__);
     return seen;
 }
 

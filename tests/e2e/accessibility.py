@@ -208,7 +208,9 @@ subprocess.run([TYPE_QUESTION, "will it rain"], check=True)
 reading_button = find(main, pyatspi.ROLE_PUSH_BUTTON, "Get My Lumenfold Reading")
 do_action(reading_button)
 reading = wait_for("the reading window", lambda: window_with("More About the Tarot Card"))
-time.sleep(1)  # the events of the opening arrive after the window
+# The events of the opening arrive after the window; Back taking the focus comes last.
+wait_for("Back to take the focus",
+         lambda: any(e.startswith("object:state-changed:focused push button 'Back'") for e in events))
 pump()
 print("events while the reading opened:")
 for e in events:
@@ -266,8 +268,7 @@ before = len(urls())
 do_action(forum_box)
 wait_for("the forum page from the check box", lambda: len(urls()) > before)
 check(urls()[-1].rstrip("/") == HOME_PAGE, "the check box opens the forum")
-time.sleep(0.5)
-pump()
+wait_for("the check box to clear", lambda: events and events[-1].endswith(" 0"))
 pyatspi.Registry.deregisterEventListener(record, "object:state-changed:checked")
 print("check box events: %s" % events)
 check(any(e.endswith(" 1") for e in events) and events[-1].endswith(" 0"),

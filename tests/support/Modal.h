@@ -32,7 +32,7 @@ template <class Window> ModalSeen WithModal(QAction* entry, const std::function<
         seen.active = QTest::qWaitForWindowActive(&window);
         if (!seen.active) {
             window.activateWindow();
-            [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&window);
+            ExpectActive(window);
         }
         inside(window);
         seen.stillOpen = isLoaded<Window>();
