@@ -271,6 +271,23 @@ private slots:
         QCOMPARE(StoredText(), Today.toString(Qt::ISODate));
         QVERIFY(!QFileInfo::exists(lock));
     }
+
+    // The lock ClearLeftoverLock clears is the store's own: Qt's settings lock "<file>.lock" for each
+    // write. A stale one there is taken over and gone after the write; were Qt to lock another name, it
+    // would stay, and a leftover lock of Qt's would go unseen.
+    void theStoreLocksTheFileThatIsCleared()
+    {
+        const QString lock = File() + QStringLiteral(".lock");
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const time_t then = time(nullptr) - 60; // well past the lock's stale time of 30 s
+        const utimbuf times{then, then};
+        QVERIFY(::utime(QFile::encodeName(lock).constData(), &times) == 0);
+        QVERIFY(StoreDate(Today));
+        QVERIFY(!QFileInfo::exists(lock));
+    }
 };
 
 LUMENFOLD_TEST_MAIN(SettingsFileKindsTest)
