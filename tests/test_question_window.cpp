@@ -1,6 +1,7 @@
 // The question window driven through its real widgets: the key filter, the reading request, the offer
 // bar and the File menu. The menu bar it shares with the reading window is tested in test_shared_menu.
 #include "reading/modLumenfold.h"
+#include "shell/services/Identity.h"
 #include "shell/services/Sites.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
@@ -44,7 +45,7 @@ private slots:
     void windowShape()
     {
         frmMain& main = ShownMain();
-        QCOMPARE(main.windowTitle(), QStringLiteral("ZK Lumenfold v1.0"));
+        QCOMPARE(main.windowTitle(), Identity::Name + QStringLiteral(" v") + Identity::Version);
         QCOMPARE(main.centralWidget()->size(), QSize(547, 298));
         QCOMPARE(main.size(), QSize(547, 298 + main.menuBar()->height()));
         QCOMPARE(main.minimumSize(), main.maximumSize());

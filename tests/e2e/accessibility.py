@@ -1,9 +1,9 @@
 """The program as a screen reader meets it, through AT-SPI.
 
-Usage: accessibility.py PID URL_LOG TYPE_QUESTION
+Usage: accessibility.py PID URL_LOG TYPE_QUESTION TITLE
 PID is the running program, URL_LOG the stand-in browser's record, TYPE_QUESTION a command that types its
-argument into the question window. Prints what it checks and the events seen while a reading opens; exits
-non-zero at the first failed check.
+argument into the question window, TITLE the caption of the program's windows. Prints what it checks and
+the events seen while a reading opens; exits non-zero at the first failed check.
 """
 
 import subprocess
@@ -13,7 +13,7 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-PID, URL_LOG, TYPE_QUESTION = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+PID, URL_LOG, TYPE_QUESTION, TITLE = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
 HOME_PAGE = "https://www.orrisel.example"
 OFFER_SITE = "https://help.orrisel.example/"
 
@@ -170,7 +170,7 @@ wait_for("the message box to close", lambda: window_with("Please Enter  Your Que
 # About Software: a modal window; the menu entry answers while it is open.
 do_action(find(main, pyatspi.ROLE_MENU_ITEM, "About Software"))
 print("ok: About Software answered at once")
-about = wait_for("the About window", lambda: window_with("ZK Lumenfold v1.0") if window_with("OK") else None)
+about = wait_for("the About window", lambda: window_with(TITLE) if window_with("OK") else None)
 about = window_with("OK")
 no_inner_frames(about, "About window")
 check(find(about, pyatspi.ROLE_SEPARATOR) is not None, "About's line is a separator")
