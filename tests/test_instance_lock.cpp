@@ -288,7 +288,8 @@ private slots:
         } else if (how == QLatin1String("root")) {
             path = QStringLiteral("/");
         }
-        QCOMPARE(InstanceLock::PrivateFolder(path), usable);
+        // A folder the lock cannot use leaves the program unguarded; a usable one holds the lock.
+        QCOMPARE(InstanceLock::Acquire({path}), usable ? Outcome::Acquired : Outcome::Unavailable);
         if (usable) {
             const QFileInfo info(path);
             QVERIFY(info.isDir() && !info.isSymLink());

@@ -3,6 +3,7 @@
 #include "reading/modLumenfold.h"
 #include "shell/services/Identity.h"
 #include "shell/services/Sites.h"
+#include "support/ImageListProbe.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
 #include "ui/Look.h"
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(main.IMGGems.Count(), 21);
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QVERIFY(Settle()); // the first paint and the work it queues
-        QCOMPARE(main.IMGCard.DecodedCount() + main.IMGGems.DecodedCount(), 0);
+        QCOMPARE(ImageListProbe::Decoded(main.IMGCard) + ImageListProbe::Decoded(main.IMGGems), 0);
         // The forum link wraps to two lines at its width.
         const QFontMetrics fm(main.Label14->font());
         QCOMPARE(main.Label14->height(),

@@ -161,7 +161,7 @@ private:
     static QList<Form*> VisibleWindows()
     {
         QList<Form*> shown;
-        for (Form* window : Form::Loaded())
+        for (Form* window : LoadedForms())
             if (window->isVisible() && !window->IsUnloading())
                 shown << window;
         return shown;
@@ -458,7 +458,7 @@ private:
     void WaitForPressedButtons()
     {
         QList<QPointer<QAbstractButton>> pressed;
-        for (Form* window : Form::Loaded())
+        for (Form* window : LoadedForms())
             for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 if (button->isDown())
                     pressed << button;
@@ -591,14 +591,14 @@ private slots:
         for (int i = 0; i < 10; ++i)
             cycle();
         const qsizetype widgets = QApplication::allWidgets().size();
-        const std::size_t windows = Form::Loaded().size();
+        const std::size_t windows = LoadedForms().size();
         for (int i = 10; i < 1000; ++i) {
             cycle();
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("cycle %1 failed").arg(i)));
         }
         QCOMPARE(QApplication::allWidgets().size(), widgets);
-        QCOMPARE(Form::Loaded().size(), windows);
+        QCOMPARE(LoadedForms().size(), windows);
         QCOMPARE(form<frmMain>().txtName->toPlainText(), QStringLiteral("WILL IT RAIN"));
         QVERIFY(desktop.messages.empty());
         QCOMPARE(desktop.ends, 0);

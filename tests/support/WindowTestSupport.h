@@ -2,6 +2,7 @@
 // What window tests share: the stand-in desktop, showing and activating a window, asking for a reading,
 // choosing a menu entry, and the start every start must give.
 #include "support/Desktop.h"
+#include "support/Forms.h"
 
 #include "shell/Startup.h"
 #include "ui/Form.h"
