@@ -453,8 +453,9 @@ private:
         answeringAbout_ = false;
     }
 
-    // An access key holds its button down and clicks it when a short timer runs out; that timer is run
-    // out at once here, so that the click comes before the next event, as it would for a user.
+    // A button that Qt clicks by animation (held down, then clicked when a short timer runs out) has
+    // that timer run out at once here, so that the click comes before the next event, as it would for a
+    // user. The command buttons' access keys click at once and never wait here.
     void WaitForPressedButtons()
     {
         QList<QPointer<QAbstractButton>> pressed;

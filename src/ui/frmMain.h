@@ -13,8 +13,8 @@ class frmMain : public MainForm
 public:
     frmMain();
 
-    // The picture sets of the readings, loaded with this window (decoded right after its first paint)
-    // and never shown.
+    // The picture sets of the readings, made with this window and never shown by it; each picture is
+    // decoded when a reading first shows it.
     ImageList IMGGems;
     ImageList IMGCard;
 
