@@ -10,6 +10,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMENFOLD_BUILD_DIR:-$root/build}
 target=()
 if [[ ${1:-} == --target ]]; then
+    if [[ -z ${2:-} ]]; then
+        echo "usage: $0 [--target NAME] [CMake configure arguments...]" >&2
+        exit 2
+    fi
     target=(--target "$2")
     shift 2
 fi

@@ -1,7 +1,7 @@
 // The About window: modal from both main windows, OK as default and cancel, its two links.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/Modal.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "reading/modLumenfold.h"
 #include "shell/services/Sites.h"

@@ -1,8 +1,8 @@
 // Every window walked by keyboard alone: each stop of the focus chain has a name a screen reader can
 // speak, the pictures carry the names of the card and crystal, the links say where they lead.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/Modal.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "reading/modLumenfold.h"
 #include "shell/services/Sites.h"

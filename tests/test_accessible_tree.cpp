@@ -1,10 +1,10 @@
 // What a screen reader finds in each window's tree: links that open their page, panels that are named
 // groupings rather than windows, texts readable through the text interface, the controls in reading
 // order, only what is on screen reported as showing, and the reading said by the window that shows it.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
 #include "shell/services/Sites.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"

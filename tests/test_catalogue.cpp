@@ -1,6 +1,6 @@
 // The built-in catalogue: empty before the first load, then the 88 texts with their names, lengths and form.
-#include "TestEnvironment.h"
 #include "reading/modLumenfold.h"
+#include "support/TestEnvironment.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,10 +1,11 @@
 // The draw of a reading: the mapping of r to the index, the generator's range and its uniformity.
-#include "TestEnvironment.h"
 #include "reading/RandomSource.h"
 #include "reading/modLumenfold.h"
 #include "support/FixedRandom.h"
+#include "support/TestEnvironment.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 
 using namespace modLumenfold;
@@ -51,16 +52,29 @@ private slots:
         QCOMPARE(CrystalNames[i], QStringLiteral("Turquoise"));
     }
 
-    void valuesStayBelowOne()
+    // The step from the generator's 32 bits to [0, 1) at its ends: a conversion that rounds (a plain
+    // division by 2^32 does) turns the top outputs into exactly 1.0, which would draw reading 22.
+    void conversionStaysBelowOne_data()
     {
-        Seed(12345);
-        float highest = 0.0f;
-        for (int n = 0; n < 2'000'000; ++n) {
-            const float r = NextRandom();
-            QVERIFY(r >= 0.0f && r < 1.0f);
-            highest = std::max(highest, r);
-        }
-        QVERIFY(highest > 0.999f); // the whole range is reached
+        QTest::addColumn<quint32>("bits");
+        QTest::addColumn<float>("r");
+        const float step = 0x1.0p-24f;
+        QTest::newRow("0") << quint32(0) << 0.0f;
+        QTest::newRow("1") << quint32(1) << 0.0f;
+        QTest::newRow("255") << quint32(255) << 0.0f;
+        QTest::newRow("256: one step") << quint32(256) << step;
+        QTest::newRow("2^31: one half") << quint32(0x80000000u) << 0.5f;
+        QTest::newRow("2^32 - 257") << quint32(0xFFFFFEFFu) << 1.0f - 2 * step;
+        QTest::newRow("2^32 - 256") << quint32(0xFFFFFF00u) << 1.0f - step;
+        QTest::newRow("2^32 - 128") << quint32(0xFFFFFF80u) << 1.0f - step;
+        QTest::newRow("2^32 - 1") << quint32(0xFFFFFFFFu) << 1.0f - step;
+    }
+    void conversionStaysBelowOne()
+    {
+        QFETCH(quint32, bits);
+        QFETCH(float, r);
+        QCOMPARE(UnitInterval(bits), r);
+        QVERIFY(UnitInterval(bits) < 1.0f);
     }
 
     void indicesAreUniform()
@@ -87,7 +101,13 @@ private slots:
     {
         SeedFromClock();
         const float first = NextRandom();
-        QTest::qWait(2);
+        // The seed counts microseconds: wait until the clock has moved on by one.
+        using namespace std::chrono;
+        const auto micros = [] {
+            return duration_cast<microseconds>(system_clock::now().time_since_epoch());
+        };
+        const auto seeded = micros();
+        QTRY_VERIFY_WITH_TIMEOUT(micros() > seeded, 1000);
         SeedFromClock();
         const float second = NextRandom();
         QVERIFY(first != second);

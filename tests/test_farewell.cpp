@@ -1,10 +1,11 @@
 // The farewell window: its load step, layout and focus, the placeholder and e-mail rules, the
 // refer-a-friend press, its links, and the two ways out.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
+#include "shell/services/Identity.h"
 #include "shell/services/Sites.h"
 #include "shell/services/modTellAFriend.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/Look.h"
 #include "ui/Texts.h"
 #include "ui/frmFarewell.h"
@@ -87,7 +88,7 @@ private slots:
         QVERIFY(!f.Frame2->rect().intersects(f.txtMessage->geometry()));
         QVERIFY(f.txtMessage->visibleRegion().isEmpty());
         QCOMPARE(f.txtMessage->toPlainText(), QStringLiteral("Your Message\r\n").replace("\r\n", "\n"));
-        QCOMPARE(f.Label1->text(), QStringLiteral("ZK Lumenfold v1.0"));
+        QCOMPARE(f.Label1->text(), Identity::Name + QStringLiteral(" v") + Identity::Version);
         // The catalogue link fits its panel on one line, whatever font stands in for its own.
         QVERIFY(f.lblGoToHome->width() <= 239);
         QVERIFY(f.lblGoToHome->width() >=

@@ -1,10 +1,10 @@
 // Start-up against a settings store that is missing, damaged, unreadable or unwritable: the question window
 // comes up all the same, the reminder is the only message there can be, and a date that could be read
 // before is still there afterwards.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/FileWriteFailure.h"
 #include "support/StoredReminder.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "shell/Startup.h"
 #include "shell/services/Settings.h"

@@ -1,11 +1,11 @@
 // The one-copy lock: "another copy runs" only while a live process holds the kernel lock; whatever else a
 // crash, another host or another account left at the lock's name or in place of its folder is taken
 // over or passed by, and with no usable folder at all the program still starts.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "shell/Startup.h"
 #include "shell/services/InstanceLock.h"
 #include "shell/services/Platform.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/frmMain.h"
 
 #include <QDir>
@@ -288,7 +288,8 @@ private slots:
         } else if (how == QLatin1String("root")) {
             path = QStringLiteral("/");
         }
-        QCOMPARE(InstanceLock::PrivateFolder(path), usable);
+        // A folder the lock cannot use leaves the program unguarded; a usable one holds the lock.
+        QCOMPARE(InstanceLock::Acquire({path}), usable ? Outcome::Acquired : Outcome::Unavailable);
         if (usable) {
             const QFileInfo info(path);
             QVERIFY(info.isDir() && !info.isSymLink());

@@ -1,7 +1,7 @@
 // The key-press plumbing shared by the text boxes, on a bare one-line and a bare multi-line box with a
 // handler that capitalises small letters and drops digits: what the handler is asked, and what the box
 // then holds.
-#include "TestEnvironment.h"
+#include "support/TestEnvironment.h"
 #include "ui/KeyPress.h"
 
 #include <QInputMethodEvent>

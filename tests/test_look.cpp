@@ -2,7 +2,7 @@
 // whose control is not made yet, or that asks a control for what it cannot show, stops the program at
 // once, in every build, rather than leave a control unplaced or undressed. What a row says of a label's
 // size, an edge and the stacking is what the window shows.
-#include "TestEnvironment.h"
+#include "support/TestEnvironment.h"
 #include "ui/Look.h"
 
 #include <QLabel>

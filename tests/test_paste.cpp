@@ -1,8 +1,8 @@
 // Long texts: the question box and the farewell window's message box hold at most 30,000 characters
 // (a longer single line would hold the window for seconds to minutes); a paste is cut without splitting
 // a character, shorter pastes go in unchanged and unchecked, and typed keys stop at the limit.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"
 

@@ -1,7 +1,8 @@
 // The built-in pictures: every position's size through the picture sets, the JPEG files' format as
 // stored, their distinctness, the out-of-range positions, and the icon and cursor images.
-#include "TestEnvironment.h"
 #include "assets/ImageList.h"
+#include "support/ImageListProbe.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QImage>
@@ -100,13 +101,13 @@ private slots:
     void decodedWhenFirstAskedForAndKept()
     {
         const ImageList set = Assets::MakeCardSet();
-        QCOMPARE(set.DecodedCount(), 0);
+        QCOMPARE(ImageListProbe::Decoded(set), 0);
         const qint64 seventh = set.ListImages(7).cacheKey();
-        QCOMPARE(set.DecodedCount(), 1); // only the picture asked for
+        QCOMPARE(ImageListProbe::Decoded(set), 1); // only the picture asked for
         QVERIFY(!set.ListImages(21).isNull());
-        QCOMPARE(set.DecodedCount(), 2);
+        QCOMPARE(ImageListProbe::Decoded(set), 2);
         QCOMPARE(set.ListImages(7).cacheKey(), seventh); // kept, never decoded twice
-        QCOMPARE(set.DecodedCount(), 2);
+        QCOMPARE(ImageListProbe::Decoded(set), 2);
     }
 
     void pictureSizes_data()

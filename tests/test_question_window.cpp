@@ -1,9 +1,11 @@
 // The question window driven through its real widgets: the key filter, the reading request, the offer
 // bar and the File menu. The menu bar it shares with the reading window is tested in test_shared_menu.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
+#include "shell/services/Identity.h"
 #include "shell/services/Sites.h"
+#include "support/ImageListProbe.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/Look.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
@@ -11,6 +13,7 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace
@@ -43,7 +46,7 @@ private slots:
     void windowShape()
     {
         frmMain& main = ShownMain();
-        QCOMPARE(main.windowTitle(), QStringLiteral("ZK Lumenfold v1.0"));
+        QCOMPARE(main.windowTitle(), Identity::Name + QStringLiteral(" v") + Identity::Version);
         QCOMPARE(main.centralWidget()->size(), QSize(547, 298));
         QCOMPARE(main.size(), QSize(547, 298 + main.menuBar()->height()));
         QCOMPARE(main.minimumSize(), main.maximumSize());
@@ -53,8 +56,9 @@ private slots:
         // No picture is decoded for the question window: a reading decodes the two it shows.
         QCOMPARE(main.IMGCard.Count(), 21);
         QCOMPARE(main.IMGGems.Count(), 21);
-        QTest::qWait(50);
-        QCOMPARE(main.IMGCard.DecodedCount() + main.IMGGems.DecodedCount(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Settle()); // the first paint and the work it queues
+        QCOMPARE(ImageListProbe::Decoded(main.IMGCard) + ImageListProbe::Decoded(main.IMGGems), 0);
         // The forum link wraps to two lines at its width.
         const QFontMetrics fm(main.Label14->font());
         QCOMPARE(main.Label14->height(),
@@ -315,6 +319,115 @@ private slots:
         button->setEnabled(false);
         QVERIFY(button->grab().toImage() != plain);
         button->setEnabled(true);
+    }
+
+    // A box's context menu names a key beside an entry only where the box takes that key: none in the
+    // question box, whose filter refuses Ctrl with a letter, while its entries still work; the farewell
+    // window's boxes take every such key and name them all.
+    void contextMenusNameOnlyKeysTheBoxTakes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("namesKeys");
+        QTest::newRow("question") << "question" << false;
+        QTest::newRow("farewell e-mail") << "email" << true;
+        QTest::newRow("farewell message") << "message" << true;
+    }
+    void contextMenusNameOnlyKeysTheBoxTakes()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, namesKeys);
+        QWidget* target = nullptr;
+        QWidget* receiver = nullptr;
+        if (box == QLatin1String("question")) {
+            target = ShownMain().txtName;
+            receiver = form<frmMain>().txtName->viewport();
+        } else if (box == QLatin1String("email")) {
+            target = receiver = ShownActive<frmFarewell>().txtEmail;
+        } else {
+            target = ShownActive<frmFarewell>().txtMessage;
+            receiver = form<frmFarewell>().txtMessage->viewport();
+        }
+        target->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("why 42?"));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  receiver->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(receiver, &request);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList keys;
+        QAction* paste = nullptr;
+        for (QAction* entry : menu->actions()) {
+            const QString text = entry->text();
+            if (text.contains(QLatin1Char('\t')))
+                keys << text.section(QLatin1Char('\t'), 1);
+            if (text.startsWith(QLatin1String("&Paste")))
+                paste = entry;
+        }
+        QVERIFY(paste);
+        if (namesKeys) {
+            QVERIFY2(keys.contains(QStringLiteral("Ctrl+V")), qPrintable(keys.join(u',')));
+            QVERIFY2(keys.contains(QStringLiteral("Ctrl+A")), qPrintable(keys.join(u',')));
+        } else {
+            QVERIFY2(keys.filter(QStringLiteral("Ctrl")).isEmpty(), qPrintable(keys.join(u',')));
+        }
+        if (box == QLatin1String("question")) {
+            // Pasted text is not typed: it goes in as it is.
+            form<frmMain>().txtName->clear();
+            paste->trigger();
+            QCOMPARE(form<frmMain>().txtName->toPlainText(), QStringLiteral("why 42?"));
+        }
+        menu->close();
+    }
+
+    // A focused button keeps its flat face and shows a dotted rectangle inside its edge, however the
+    // focus came: by Tab, or by a window opening with the button focused.
+    void focusedButtonsKeepTheirFaceAndShowDots_data()
+    {
+        QTest::addColumn<bool>("reading");
+        QTest::newRow("the reading button after Tab") << false;
+        QTest::newRow("Back as the reading window opens") << true;
+    }
+    void focusedButtonsKeepTheirFaceAndShowDots()
+    {
+        QFETCH(bool, reading);
+        QPushButton* button = nullptr;
+        if (reading) {
+            button = ShownReading(1).cmdBack;
+        } else {
+            frmMain& main = ShownMain();
+            QTest::keyClick(main.txtName, Qt::Key_Tab);
+            button = main.cmdCalculate;
+        }
+        QVERIFY(button->hasFocus());
+        const QImage image = button->grab().toImage();
+        const QRgb face = qRgb(224, 224, 224);
+        const QRgb dot = button->palette().color(QPalette::ButtonText).rgb();
+        // Inside the black outline of the button Enter presses and the two-pixel raised edge.
+        const QRect dots = image.rect().adjusted(4, 4, -4, -4);
+        QStringList wrong;
+        const auto expect = [&](int x, int y, bool onRectangle) {
+            const QRgb seen = image.pixel(x, y);
+            if (onRectangle ? (seen != face && seen != dot) : seen != face)
+                wrong << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(seen, 8, 16);
+        };
+        for (int x = dots.left(); x <= dots.right(); ++x)
+            for (int y : {dots.top(), dots.bottom()}) {
+                expect(x, y, true);
+                // The face just outside and just inside the rectangle.
+                expect(x, y == dots.top() ? y - 1 : y + 1, false);
+                if (x > dots.left() && x < dots.right())
+                    expect(x, y == dots.top() ? y + 1 : y - 1, false);
+            }
+        for (int y = dots.top(); y <= dots.bottom(); ++y)
+            for (int x : {dots.left(), dots.right()}) {
+                expect(x, y, true);
+                expect(x == dots.left() ? x - 1 : x + 1, y, false);
+            }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u' ')));
+        // Dots and face take turns along the edge.
+        for (int x = dots.left(); x < dots.right(); ++x)
+            QVERIFY2(image.pixel(x, dots.top()) != image.pixel(x + 1, dots.top()),
+                     qPrintable(QString::number(x)));
     }
 
     void noWindowTakesDrops()

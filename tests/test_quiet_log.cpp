@@ -1,8 +1,8 @@
 // What the program prints never holds what the user typed: addresses in messages are cut down, and the
 // launcher and browser it starts cannot print at all. Also the choice of X11 on a Wayland desktop.
-#include "TestEnvironment.h"
 #include "shell/Startup.h"
 #include "shell/services/QuietLog.h"
+#include "support/TestEnvironment.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

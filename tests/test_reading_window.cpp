@@ -1,8 +1,8 @@
 // The reading window: the six fields, the picture boxes, focus and keys, and the ways out. The menu bar
 // it shares with the question window is tested in test_shared_menu.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "reading/modLumenfold.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/Look.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"

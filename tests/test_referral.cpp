@@ -1,5 +1,5 @@
-#include "TestEnvironment.h"
 #include "support/Desktop.h"
+#include "support/TestEnvironment.h"
 
 #include "shell/services/Platform.h"
 #include "shell/services/Sites.h"

@@ -2,9 +2,9 @@
 // to a regular file of the user's, is read and written (through the link); a pipe, device node, socket,
 // dangling link or a link to anything else is neither opened for reading nor replaced, and the start goes
 // on as with a missing file. A store lock left by a crash is cleared at start.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/StoredReminder.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "shell/Startup.h"
 #include "shell/services/InstanceLock.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
@@ -317,6 +318,29 @@ private slots:
         QFile::remove(lock);
         // With the lock gone, writes go through again.
         QVERIFY(StoreRaw(QStringLiteral("x")));
+    }
+
+    // The lock ClearLeftoverLock clears and writes wait for is the store's own: Qt's settings lock
+    // "<file>.lock" for each write. A stale one there is taken over by Qt's own write and gone after it;
+    // were Qt to lock another name, it would stay, and the program would watch the wrong file.
+    void theStoreLocksTheFileThatIsCleared()
+    {
+        const QString lock = File() + StoreLockSuffix;
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const time_t then = time(nullptr) - 60; // well past the lock's stale time of 30 s
+        const utimbuf times{then, then};
+        QVERIFY(::utime(QFile::encodeName(lock).constData(), &times) == 0);
+        {
+            // Qt's store alone, without the program's own check of the lock before a write.
+            QSettings store(QSettings::IniFormat, QSettings::UserScope, ProgramName());
+            store.setValue(QStringLiteral("probe"), 1);
+            store.sync();
+            QCOMPARE(store.status(), QSettings::NoError);
+        }
+        QVERIFY(!QFileInfo::exists(lock));
     }
 };
 

@@ -1,9 +1,9 @@
 // The menu bar and links the question window and the reading window share, each check run over both
 // windows: the bar's entries, the pages they open, their access keys, the entry that cannot be chosen,
 // and About, modal over whichever window opened it.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/Modal.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "reading/modLumenfold.h"
 #include "shell/services/Sites.h"

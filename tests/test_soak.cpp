@@ -6,9 +6,9 @@
 // that must always hold. A failing walk names its seed and its last events;
 //   LUMENFOLD_SOAK_SEED=<seed> [LUMENFOLD_SOAK_EVENTS=<n>] ./test_soak randomWalk
 // replays that walk alone.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "shell/Startup.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 #include "ui/Look.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
@@ -161,7 +161,7 @@ private:
     static QList<Form*> VisibleWindows()
     {
         QList<Form*> shown;
-        for (Form* window : Form::Loaded())
+        for (Form* window : LoadedForms())
             if (window->isVisible() && !window->IsUnloading())
                 shown << window;
         return shown;
@@ -453,12 +453,13 @@ private:
         answeringAbout_ = false;
     }
 
-    // An access key holds its button down and clicks it when a short timer runs out; that timer is run
-    // out at once here, so that the click comes before the next event, as it would for a user.
+    // A button that Qt clicks by animation (held down, then clicked when a short timer runs out) has
+    // that timer run out at once here, so that the click comes before the next event, as it would for a
+    // user. The command buttons' access keys click at once and never wait here.
     void WaitForPressedButtons()
     {
         QList<QPointer<QAbstractButton>> pressed;
-        for (Form* window : Form::Loaded())
+        for (Form* window : LoadedForms())
             for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 if (button->isDown())
                     pressed << button;
@@ -591,14 +592,14 @@ private slots:
         for (int i = 0; i < 10; ++i)
             cycle();
         const qsizetype widgets = QApplication::allWidgets().size();
-        const std::size_t windows = Form::Loaded().size();
+        const std::size_t windows = LoadedForms().size();
         for (int i = 10; i < 1000; ++i) {
             cycle();
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("cycle %1 failed").arg(i)));
         }
         QCOMPARE(QApplication::allWidgets().size(), widgets);
-        QCOMPARE(Form::Loaded().size(), windows);
+        QCOMPARE(LoadedForms().size(), windows);
         QCOMPARE(form<frmMain>().txtName->toPlainText(), QStringLiteral("WILL IT RAIN"));
         QVERIFY(desktop.messages.empty());
         QCOMPARE(desktop.ends, 0);

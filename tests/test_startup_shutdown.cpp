@@ -1,8 +1,8 @@
 // The life of the process: the start-up order, the offer pick, the refused second copy, the ways out
 // and shutdown with hidden windows loaded.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/StoredReminder.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "reading/modLumenfold.h"
 #include "shell/Startup.h"
@@ -49,7 +49,7 @@ private slots:
         Startup::StartApplication();
         QVERIFY(desktop->messages.empty());
         QCOMPARE(StoredText(), desktop->today.toString(Qt::ISODate));
-        QCOMPARE(Form::Loaded(), std::vector<Form*>{&form<frmMain>()});
+        QCOMPARE(LoadedForms(), std::vector<Form*>{&form<frmMain>()});
         QVERIFY(form<frmMain>().isVisible());
         QVERIFY(Startup::intCoBrandRandomNumber >= 1 && Startup::intCoBrandRandomNumber <= 7);
         QCOMPARE(desktop->ends, 0);
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Information);
         QCOMPARE(desktop->messages.front().buttons, Platform::MsgButtons::OK);
         QCOMPARE(desktop->ends, 1);
-        QVERIFY(Form::Loaded().empty());
+        QVERIFY(LoadedForms().empty());
         QCOMPARE(StoredText(), desktop->today.addDays(-30).toString(Qt::ISODate));
     }
 
@@ -144,7 +144,7 @@ private slots:
         // Every window ran its unload and is gone; the process end was asked for once, without a message.
         QCOMPARE(desktop->ends, 1);
         QVERIFY(desktop->messages.empty());
-        QVERIFY(Form::Loaded().empty());
+        QVERIFY(LoadedForms().empty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(question.isNull());
         QVERIFY(farewell.isNull());

@@ -1,20 +1,15 @@
 // The program's own wording: the support messages' lengths, that each text names the maker's site, and that
 // every text fits the label that shows it (fonts measured at 96 dpi).
-#include "TestEnvironment.h"
 #include "shell/services/Sites.h"
+#include "support/TestEnvironment.h"
 #include "ui/Texts.h"
+#include "ui/frmAbout.h"
 
 #include <QFontMetrics>
 #include <climits>
 
 namespace
 {
-
-// The About window's description, which the rights sentence follows after one space.
-const QString aboutDescription =
-    QStringLiteral("ZK Lumenfold is a divination software that displays a tarot card with its associated "
-                   "crystal. This reading "
-                   "can help you find a solution to your problem by acting as a guideline.");
 
 QFont verdana(qreal pointSize, bool bold)
 {
@@ -81,8 +76,10 @@ private slots:
 
         QTest::newRow("forum invitation") << Texts::ForumInvitation() << 8.25 << true << 331 << 2 << INT_MAX;
         QTest::newRow("home page") << Texts::HomePageInvitation() << 8.25 << true << 315 << 1 << INT_MAX;
-        QTest::newRow("description and rights")
-            << aboutDescription + u' ' + Texts::RightsSentence() << 8.25 << false << 443 << 0 << 49;
+        // The About window's own text: the description, then the rights sentence.
+        frmAbout& about = form<frmAbout>();
+        QTest::newRow("description and rights") << about.Label1->text() << 8.25 << false << 443 << 0 << 49;
+        about.Unload();
         const std::array<QString, 4> messages = Texts::SupportMessages();
         for (int k = 0; k < 4; ++k)
             QTest::addRow("support %d", k) << messages[k] << 9.75 << true << 465 << 0 << 73;

@@ -1,7 +1,7 @@
-#include "TestEnvironment.h"
 #include "support/Desktop.h"
 #include "support/FileWriteFailure.h"
 #include "support/StoredReminder.h"
+#include "support/TestEnvironment.h"
 
 #include "shell/services/Platform.h"
 #include "shell/services/Settings.h"

@@ -1,14 +1,15 @@
 // Which window is active, which widget has the keyboard, and who owns the message boxes and About, after
 // every change of windows; where a window larger than the screen goes.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
 #include "support/Modal.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmFarewell.h"
 #include "ui/frmMain.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -34,9 +35,10 @@ QStringList FocusWindowsDuring(const std::function<void()>& during)
                 seen << window->objectName().remove(QStringLiteral("Window"));
         });
     during();
-    for (int i = 0; i < 5; ++i)
-        QTest::qWait(20);
+    const bool settled = Settle();
     QObject::disconnect(connection);
+    if (!settled)
+        QTest::qFail("the events never settled", __FILE__, __LINE__);
     return seen;
 }
 
@@ -45,10 +47,11 @@ struct BoxSeen {
     bool onTop = false;
     bool active = false;
     bool shown = false;
+    QString icon; // what a screen reader calls the box's icon
 };
 
 // Shows a real message box and looks at it from inside its own loop, then presses OK.
-BoxSeen RealBox()
+BoxSeen RealBox(Platform::MsgIcon icon = Platform::MsgIcon::Information)
 {
     BoxSeen seen;
     QTimer::singleShot(0, [&seen] {
@@ -59,10 +62,14 @@ BoxSeen RealBox()
         seen.owner = NameOf(box->parentWidget());
         seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         seen.active = QTest::qWaitForWindowActive(box);
-        if (box)
-            box->button(QMessageBox::Ok)->click();
+        if (!box)
+            return;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (!label->pixmap().isNull())
+                seen.icon = label->accessibleName();
+        box->button(QMessageBox::Ok)->click();
     });
-    Platform::MsgBox(QStringLiteral("Please Enter only Letters"), Platform::MsgIcon::Information);
+    Platform::MsgBox(QStringLiteral("Please Enter only Letters"), icon);
     return seen;
 }
 
@@ -207,6 +214,15 @@ private slots:
         QVERIFY(!isLoaded<frmAbout>());
         QTRY_COMPARE(QApplication::activeWindow(), opener);
         QCOMPARE(NameOf(QApplication::focusWidget()), focusBefore);
+    }
+
+    // The icon is found by the name Qt gives it inside its message box; were Qt to rename it, the icon
+    // would go unnamed.
+    void messageBoxesNameTheirIcon()
+    {
+        Desktop::UseReal(&Platform::Hooks::msgBox);
+        QCOMPARE(RealBox(Platform::MsgIcon::Information).icon, QStringLiteral("Information"));
+        QCOMPARE(RealBox(Platform::MsgIcon::Stop).icon, QStringLiteral("Stop"));
     }
 
     void messageBoxOwners()

@@ -1,8 +1,8 @@
 // Another client takes one of the program's windows away: a message box counts as answered by its
 // cancel answer and the program goes on, About unloads alone, a main window ends the program, a menu
 // closes. The X side (the destroy event reaching the watch) is driven for real by the end-to-end tests.
-#include "TestEnvironment.h"
-#include "WindowTestSupport.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 #include "shell/WindowWatch.h"
 #include "shell/services/Platform.h"

@@ -18,7 +18,6 @@ const QPixmap& ImageList::ListImages(int position) const
         QImageReader reader(QStringLiteral("%1/%2.jpg").arg(folder_).arg(position, 2, 10, QLatin1Char('0')),
                             "JPG");
         picture = QPixmap::fromImage(reader.read());
-        ++decoded_;
     }
     return picture;
 }

@@ -15,13 +15,12 @@ public:
     // Throws std::out_of_range for a position outside 1..Count().
     const QPixmap& ListImages(int position) const;
     int Count() const { return count_; }
-    // How many pictures have been decoded so far.
-    int DecodedCount() const { return decoded_; }
 
 private:
+    friend struct ImageListProbe; // tests look at which pictures are decoded
+
     QString folder_;
     int count_;
-    mutable int decoded_ = 0;
     mutable std::vector<QPixmap> pictures_;
 };
 

@@ -18,10 +18,14 @@ void RandomGenerator::SeedFromClock()
     Seed(static_cast<std::uint32_t>(ofDay ^ (ofDay >> 32)));
 }
 
+float UnitInterval(std::uint32_t bits)
+{
+    return static_cast<float>(bits >> 8) * 0x1.0p-24f;
+}
+
 float RandomGenerator::Next()
 {
-    // 24 random bits fill a float's mantissa exactly, so the result can never round up to 1.0.
-    return static_cast<float>(engine_() >> 8) * 0x1.0p-24f;
+    return UnitInterval(engine_());
 }
 
 RandomSource ProgramRandomSource()

@@ -9,6 +9,10 @@
 namespace modLumenfold
 {
 
+// A 32-bit output of the generator as a single-precision value 0 <= r < 1: its top 24 bits fill a
+// float's mantissa exactly, so the result can never round up to 1.0.
+float UnitInterval(std::uint32_t bits);
+
 // Uniform single-precision values 0 <= r < 1. Unseeded, it gives the twister's default sequence.
 class RandomGenerator
 {

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <qdrawutil.h>
 
@@ -146,10 +145,18 @@ void CommandButton::paintEvent(QPaintEvent*)
     else
         qDrawWinButton(&painter, edge, colours, false, &face);
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = edge.adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // Drawn here rather than by the style, which may fill the face with its own focus colour or show
+        // focus only after a key press: a rectangle of every other pixel in the caption's colour.
+        const QRect dots = edge.adjusted(3, 3, -3, -3);
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(colours.color(QPalette::ButtonText), Qt::Dense4Pattern));
+        painter.setBrushOrigin(dots.topLeft());
+        painter.drawRect(dots.left(), dots.top(), dots.width(), 1);
+        painter.drawRect(dots.left(), dots.bottom(), dots.width(), 1);
+        painter.drawRect(dots.left(), dots.top(), 1, dots.height());
+        painter.drawRect(dots.right(), dots.top(), 1, dots.height());
+        painter.restore();
     }
     // The caption (access-key underline and disabled colour from the style), a pixel lower and to the
     // right while pressed.

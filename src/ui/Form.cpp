@@ -102,15 +102,6 @@ std::vector<FormLife*> FormLife::All()
     return forms;
 }
 
-std::vector<Form*> Form::Loaded()
-{
-    std::vector<Form*> forms;
-    for (const Entry& e : registry())
-        if (auto* main = dynamic_cast<Form*>(e.form))
-            forms.push_back(main);
-    return forms;
-}
-
 void FormLife::Unload()
 {
     if (unloading_)

@@ -21,9 +21,8 @@ public:
     void Unload();
     bool IsUnloading() const { return unloading_; }
 
-    // Modeless show. The window reaches
-    // the screen when the handler that showed it has finished: a window hidden again in the same
-    // handler never appears and never takes the keyboard.
+    // Modeless show. The window reaches the screen when the handler that showed it has finished: a
+    // window hidden again in the same handler never appears and never takes the keyboard.
     void Show();
     void Hide();
 
@@ -71,9 +70,6 @@ class Form : public QMainWindow, public FormLife
 {
     Q_OBJECT
 public:
-    // The loaded main windows (every window but About), hidden ones included, in creation order.
-    static std::vector<Form*> Loaded();
-
     using FormLife::Client;
     using FormLife::Hide;
     using FormLife::Show;
@@ -95,16 +91,4 @@ template <class T> T& form()
     FormLife::Register(typeid(T), created);
     static_cast<FormLife*>(created)->Form_Load();
     return *created;
-}
-
-template <class T> bool isLoaded()
-{
-    return FormLife::Find(typeid(T)) != nullptr;
-}
-
-// Unloads window class T if it is loaded; does not create it.
-template <class T> void unload()
-{
-    if (FormLife* existing = FormLife::Find(typeid(T)))
-        existing->Unload();
 }

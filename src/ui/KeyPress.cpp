@@ -2,9 +2,15 @@
 
 #include "ui/KeyCodes.h"
 
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace KeyPress
@@ -118,11 +124,75 @@ private:
     bool forwarding_ = false;
 };
 
+// Builds the box's own context menu in place of Qt's and takes from each entry the key it names
+// after a tab ("&Paste\tCtrl+V") when the rule refuses the code that key types.
+class MenuKeys : public QObject
+{
+public:
+    MenuKeys(QWidget* box, Rule takes) : QObject(box), box_(box), takes_(std::move(takes))
+    {
+        // A multi-line box gets its context-menu requests through its inner area.
+        auto* area = qobject_cast<QAbstractScrollArea*>(box);
+        receiver_ = area ? area->viewport() : box;
+        receiver_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != receiver_ || event->type() != QEvent::ContextMenu ||
+            box_->contextMenuPolicy() != Qt::DefaultContextMenu)
+            return false;
+        QMenu* menu = StandardMenu();
+        if (!menu)
+            return false;
+        for (QAction* entry : menu->actions())
+            entry->setText(WithoutRefusedKey(entry->text()));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+
+private:
+    QMenu* StandardMenu() const
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(box_))
+            return line->createStandardContextMenu();
+        if (auto* text = qobject_cast<QPlainTextEdit*>(box_))
+            return text->createStandardContextMenu();
+        return nullptr;
+    }
+
+    QString WithoutRefusedKey(const QString& text) const
+    {
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            return text;
+        const QKeySequence keys(text.mid(tab + 1), QKeySequence::NativeText);
+        if (keys.count() != 1)
+            return text;
+        const QKeyEvent press(QEvent::KeyPress, keys[0].key(), keys[0].keyboardModifiers());
+        const KeyCodes::Typed typed = KeyCodes::FromKeyEvent(press);
+        const bool reachesBox = typed.kind == KeyCodes::Kind::None ||
+                                (typed.kind == KeyCodes::Kind::Character && takes_(typed.code));
+        return reachesBox ? text : text.left(tab);
+    }
+
+    QWidget* box_;
+    QWidget* receiver_;
+    Rule takes_;
+};
+
 } // namespace
 
 void Connect(QWidget* box, Handler handler)
 {
     new Filter(box, std::move(handler));
+}
+
+void MenuNamesOnlyKeysTaken(QWidget* box, Rule takes)
+{
+    new MenuKeys(box, std::move(takes));
 }
 
 } // namespace KeyPress

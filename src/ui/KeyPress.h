@@ -25,4 +25,12 @@ template <class Window> void Connect(QWidget* box, Window* window, void (Window:
     Connect(box, [window, handler](int& KeyAscii) { (window->*handler)(KeyAscii); });
 }
 
+// Whether a box's handler lets a code through, asked without typing anything.
+using Rule = std::function<bool(int KeyAscii)>;
+
+// The box's context menu keeps its entries (they put text in without typing it) but names the key of an
+// entry only when the rule lets that key through: a box that refuses Ctrl+V does not offer it beside
+// Paste.
+void MenuNamesOnlyKeysTaken(QWidget* box, Rule takes);
+
 } // namespace KeyPress

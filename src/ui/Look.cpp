@@ -8,18 +8,9 @@
 namespace Look
 {
 
-QFont Verdana(double points, Style style)
+QFont Typeface::operator()(double points, Style style) const
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(style & Bold);
-    font.setUnderline(style & Underline);
-    return font;
-}
-
-QFont MsSansSerif(double points, Style style)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QString::fromLatin1(family));
     font.setPointSizeF(points);
     font.setBold(style & Bold);
     font.setUnderline(style & Underline);
@@ -28,9 +19,9 @@ QFont MsSansSerif(double points, Style style)
 
 void InstallFontFallbacks()
 {
-    QFont::insertSubstitutions(QStringLiteral("Verdana"),
-                               {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+    QFont::insertSubstitutions(QString::fromLatin1(Verdana.family),
+                               {QString::fromLatin1(Verdana.family), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QString::fromLatin1(MsSansSerif.family),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")});
 }
 

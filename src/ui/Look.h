@@ -26,9 +26,14 @@ constexpr Style operator|(Style a, Style b)
     return static_cast<Style>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
 
-// "Verdana" and "MS Sans Serif" are asked for by name; where missing they fall back to DejaVu Sans.
-QFont Verdana(double points, Style style = Regular);
-QFont MsSansSerif(double points, Style style = Regular);
+// A typeface asked for by its family name; Verdana(9, Bold) is its font at a size and style.
+struct Typeface {
+    const char* family;
+    QFont operator()(double points, Style style = Regular) const;
+};
+// Where missing they fall back to DejaVu Sans.
+inline constexpr Typeface Verdana{"Verdana"};
+inline constexpr Typeface MsSansSerif{"MS Sans Serif"};
 // Registers the fallbacks; call once after the application object exists.
 void InstallFontFallbacks();
 

@@ -49,11 +49,9 @@ Look::Row MainForm::Label14At(int x) const
     return {.control = Label14, .at = {x, 0, 331, 26}, .align = Look::Centred, .fit = Look::Fit::Height};
 }
 
-QAction* MainForm::AddSeparator(QMenu* menu, const char* name)
+void MainForm::AddSeparator(QMenu* menu, const char* name)
 {
-    QAction* separator = menu->addSeparator();
-    separator->setObjectName(QString::fromLatin1(name));
-    return separator;
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
 QAction* MainForm::AddEntry(QMenu* menu, const char* name, const QString& caption)

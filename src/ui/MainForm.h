@@ -28,7 +28,7 @@ protected:
     MainForm(int clientWidth, int clientHeight, Qt::WindowFlags extraButtons, const char* firstHelpSeparator,
              const char* secondHelpSeparator);
 
-    static QAction* AddSeparator(QMenu* menu, const char* name);
+    static void AddSeparator(QMenu* menu, const char* name);
     static QAction* AddEntry(QMenu* menu, const char* name, const QString& caption);
     // The forum link's row in the window's control table: the same in both windows but for its left edge.
     Look::Row Label14At(int x) const;

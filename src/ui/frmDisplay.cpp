@@ -129,25 +129,34 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     connect(lblCobrand, &LinkLabel::clicked, this, &frmDisplay::lblCobrand_Click);
 }
 
+namespace
+{
+
+// One half of a reading, the card's or the crystal's: its picture, its name (which also names the
+// picture for screen readers) and its text. Each field stands alone: one that cannot be written keeps
+// what it showed.
+void ShowPanel(PictureBox* frmDisplay::*picture, QLabel* frmDisplay::*name, QLabel* frmDisplay::*text,
+               ImageList frmMain::*pictures, const modLumenfold::TextTable& names,
+               const modLumenfold::TextTable& texts, int i)
+{
+    Step([=] { (form<frmDisplay>().*picture)->SetPicture((form<frmMain>().*pictures).ListImages(i)); });
+    Step([=, &names] {
+        frmDisplay& display = form<frmDisplay>();
+        ShowName(display.*name, *(display.*picture), names[i]);
+        (display.*picture)->setAccessibleName(names[i]);
+    });
+    Step([=, &texts] { (form<frmDisplay>().*text)->setText(texts[i]); });
+}
+
+} // namespace
+
 void frmDisplay::ShowReading(int i)
 {
     using namespace modLumenfold;
-    // Each field stands alone: one that cannot be written keeps what it showed.
-    Step([i] { form<frmDisplay>().picTC->SetPicture(form<frmMain>().IMGCard.ListImages(i)); });
-    // The names also name the pictures for screen readers.
-    Step([i] {
-        frmDisplay& display = form<frmDisplay>();
-        ShowName(display.lblTarotCard, *display.picTC, CardNames[i]);
-        display.picTC->setAccessibleName(CardNames[i]);
-    });
-    Step([i] { form<frmDisplay>().lblMoreAboutTarotCard->setText(CardMeanings[i]); });
-    Step([i] { form<frmDisplay>().picGems->SetPicture(form<frmMain>().IMGGems.ListImages(i)); });
-    Step([i] {
-        frmDisplay& display = form<frmDisplay>();
-        ShowName(display.lblGems, *display.picGems, CrystalNames[i]);
-        display.picGems->setAccessibleName(CrystalNames[i]);
-    });
-    Step([i] { form<frmDisplay>().lblMoreAboutgems->setText(CrystalDescriptions[i]); });
+    ShowPanel(&frmDisplay::picTC, &frmDisplay::lblTarotCard, &frmDisplay::lblMoreAboutTarotCard,
+              &frmMain::IMGCard, CardNames, CardMeanings, i);
+    ShowPanel(&frmDisplay::picGems, &frmDisplay::lblGems, &frmDisplay::lblMoreAboutgems, &frmMain::IMGGems,
+              CrystalNames, CrystalDescriptions, i);
     Step([] { form<frmDisplay>().AnnounceReading(); });
     Step([] { form<frmDisplay>().Show(); });
 }

@@ -84,6 +84,7 @@ frmMain::frmMain()
     connect(lblFullBrand, &LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
     connect(lblCobrand, &LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
     KeyPress::Connect(txtName, this, &frmMain::txtName_KeyPress);
+    KeyPress::MenuNamesOnlyKeysTaken(txtName, QuestionTakes);
 }
 
 bool frmMain::CheckQuestion()
@@ -112,18 +113,22 @@ void frmMain::mnuExit_Click()
     Unload();
 }
 
+bool frmMain::QuestionTakes(int KeyAscii)
+{
+    return (KeyAscii >= 'A' && KeyAscii <= 'Z') || (KeyAscii >= 'a' && KeyAscii <= 'z') ||
+           KeyAscii == KeyCodes::Backspace || KeyAscii == KeyCodes::Enter || KeyAscii == KeyCodes::Space;
+}
+
 void frmMain::txtName_KeyPress(int& KeyAscii)
 {
-    if ((KeyAscii >= 'A' && KeyAscii <= 'Z') || (KeyAscii >= 'a' && KeyAscii <= 'z')) {
-        if (KeyAscii >= 'a')
-            KeyAscii -= 32;
+    if (!QuestionTakes(KeyAscii)) {
+        Platform::MsgBox(QStringLiteral("Please Enter only Letters"), Platform::MsgIcon::Information);
+        KeyAscii = 0;
+        txtName->setFocus();
         return;
     }
-    if (KeyAscii == KeyCodes::Backspace || KeyAscii == KeyCodes::Enter || KeyAscii == KeyCodes::Space)
-        return;
-    Platform::MsgBox(QStringLiteral("Please Enter only Letters"), Platform::MsgIcon::Information);
-    KeyAscii = 0;
-    txtName->setFocus();
+    if (KeyAscii >= 'a' && KeyAscii <= 'z')
+        KeyAscii -= 32;
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

@@ -13,8 +13,8 @@ class frmMain : public MainForm
 public:
     frmMain();
 
-    // The picture sets of the readings, loaded with this window (decoded right after its first paint)
-    // and never shown.
+    // The picture sets of the readings, made with this window and never shown by it; each picture is
+    // decoded when a reading first shows it.
     ImageList IMGGems;
     ImageList IMGCard;
 
@@ -42,4 +42,6 @@ protected:
 
 private:
     bool CheckQuestion();
+    // The codes the question box takes: letters, Backspace, Enter and space.
+    static bool QuestionTakes(int KeyAscii);
 };

@@ -1,9 +1,9 @@
 """The program as a screen reader meets it, through AT-SPI.
 
-Usage: accessibility.py PID URL_LOG TYPE_QUESTION
+Usage: accessibility.py PID URL_LOG TYPE_QUESTION TITLE
 PID is the running program, URL_LOG the stand-in browser's record, TYPE_QUESTION a command that types its
-argument into the question window. Prints what it checks and the events seen while a reading opens; exits
-non-zero at the first failed check.
+argument into the question window, TITLE the caption of the program's windows. Prints what it checks and
+the events seen while a reading opens; exits non-zero at the first failed check.
 """
 
 import subprocess
@@ -13,7 +13,7 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-PID, URL_LOG, TYPE_QUESTION = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+PID, URL_LOG, TYPE_QUESTION, TITLE = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
 HOME_PAGE = "https://www.orrisel.example"
 OFFER_SITE = "https://help.orrisel.example/"
 
@@ -170,7 +170,7 @@ wait_for("the message box to close", lambda: window_with("Please Enter  Your Que
 # About Software: a modal window; the menu entry answers while it is open.
 do_action(find(main, pyatspi.ROLE_MENU_ITEM, "About Software"))
 print("ok: About Software answered at once")
-about = wait_for("the About window", lambda: window_with("ZK Lumenfold v1.0") if window_with("OK") else None)
+about = wait_for("the About window", lambda: window_with(TITLE) if window_with("OK") else None)
 about = window_with("OK")
 no_inner_frames(about, "About window")
 check(find(about, pyatspi.ROLE_SEPARATOR) is not None, "About's line is a separator")
@@ -208,7 +208,9 @@ subprocess.run([TYPE_QUESTION, "will it rain"], check=True)
 reading_button = find(main, pyatspi.ROLE_PUSH_BUTTON, "Get My Lumenfold Reading")
 do_action(reading_button)
 reading = wait_for("the reading window", lambda: window_with("More About the Tarot Card"))
-time.sleep(1)  # the events of the opening arrive after the window
+# The events of the opening arrive after the window; Back taking the focus comes last.
+wait_for("Back to take the focus",
+         lambda: any(e.startswith("object:state-changed:focused push button 'Back'") for e in events))
 pump()
 print("events while the reading opened:")
 for e in events:
@@ -266,8 +268,7 @@ before = len(urls())
 do_action(forum_box)
 wait_for("the forum page from the check box", lambda: len(urls()) > before)
 check(urls()[-1].rstrip("/") == HOME_PAGE, "the check box opens the forum")
-time.sleep(0.5)
-pump()
+wait_for("the check box to clear", lambda: events and events[-1].endswith(" 0"))
 pyatspi.Registry.deregisterEventListener(record, "object:state-changed:checked")
 print("check box events: %s" % events)
 check(any(e.endswith(" 1") for e in events) and events[-1].endswith(" 0"),

@@ -35,7 +35,7 @@ EOF
 chmod 0755 "$WORK/bin/type-question"
 
 timeout 120 "$PYTHON" "$(dirname "$0")/accessibility.py" "$APP_PID" "$URL_LOG" "$WORK/bin/type-question" \
-    >"$WORK/checks.log" 2>&1
+    "$TITLE" >"$WORK/checks.log" 2>&1
 status=$?
 sed 's/^/  /' "$WORK/checks.log" >&2
 ((status == 0)) || fail "AT-SPI checks failed (status $status)"

@@ -14,7 +14,10 @@ set -o pipefail
 export LC_ALL=C.UTF-8
 
 LUMENFOLD=${1:?usage: bash $0 /path/to/lumenfold}
-TITLE_MAIN='^ZK Lumenfold v1\.0$'  # question, reading and farewell windows
+# The windows' caption carries the project's version, as CMakeLists.txt sets it.
+VERSION=$(sed -n 's/^project(lumenfold VERSION \([0-9.]*\).*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
+TITLE="ZK Lumenfold v$VERSION"
+TITLE_MAIN="^${TITLE//./\\.}\$"  # question, reading and farewell windows
 TITLE_BOX='^ZK Lumenfold$'          # message boxes
 TIMEOUT=20                          # seconds; generous, only for waiting
 E2E_WM=${LUMENFOLD_E2E_WM:-none}    # none (bare X server) or openbox

@@ -3,6 +3,7 @@
 // answers questions from a queue, gives a fixed date and no other running copy. On its way out it unloads
 // every window and puts the program's own hooks back.
 #include "support/FixedRandom.h"
+#include "support/Forms.h"
 #include "support/MessageBoxes.h"
 
 #include "reading/modLumenfold.h"
@@ -53,8 +54,8 @@ public:
     // Unloads whatever is loaded, letting each window run its own unload handling, and deletes them.
     static void CloseAllWindows()
     {
-        for (int round = 0; round < 5 && !Form::Loaded().empty(); ++round)
-            for (Form* window : Form::Loaded())
+        for (int round = 0; round < 5 && !LoadedForms().empty(); ++round)
+            for (Form* window : LoadedForms())
                 window->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

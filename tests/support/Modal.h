@@ -1,6 +1,6 @@
 #pragma once
 // Opens a modal window from a menu entry and looks at it from inside its own loop.
-#include "WindowTestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "ui/Form.h"
 
 #include <QAction>
@@ -32,7 +32,7 @@ template <class Window> ModalSeen WithModal(QAction* entry, const std::function<
         seen.active = QTest::qWaitForWindowActive(&window);
         if (!seen.active) {
             window.activateWindow();
-            [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&window);
+            ExpectActive(window);
         }
         inside(window);
         seen.stillOpen = isLoaded<Window>();

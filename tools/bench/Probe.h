@@ -4,7 +4,9 @@
 //
 // "Finished painting" means: a paint event reached the window or one of its children, and the outermost
 // event delivery that caused it has returned. By then the whole repaint of that window (every widget in
-// the dirty region) is done and the result has been handed to the platform's backing store.
+// the dirty region) is done and the frame has been handed to the window system: on X11 it is queued on
+// the X connection, not yet drawn by the server (a probe that ends here may end before the server
+// ever shows it).
 #include <QApplication>
 #include <QWidget>
 

@@ -214,7 +214,7 @@ if [ "$profile" = 1 ]; then
     echo "callgrind, offscreen, up to the first paint (instructions, inclusive; wall time is not counted)"
     mkdir -p "$work/prof/runtime" "$work/prof/config"
     chmod 700 "$work/prof/runtime"
-    for who in firstpaint bare; do
+    for who in firstpaint samecontent bare; do
         out="$build/callgrind.$who.out"
         rm -f "$work/prof/runtime/"*
         XDG_RUNTIME_DIR="$work/prof/runtime" XDG_CONFIG_HOME="$work/prof/config" QT_QPA_PLATFORM=offscreen \
@@ -224,4 +224,7 @@ if [ "$profile" = 1 ]; then
             'PROGRAM TOTALS|_dl_start |QApplication::QApplication\(|Startup::StartApplication\(\) |frmMain::frmMain\(\) |ImageList::ImageList\(QString const&, int\) |ImageList::Load|QFontDatabasePrivate::findFont|QFontconfigDatabase::populateFontDatabase|FcConfigParseAndLoad|QFontDatabasePrivate::loadSingleEngine|fallbacksForFamily|QWidgetRepaintManager::sync\(QWidget|QFontEngineFT::loadGlyph\(|QLabel::heightForWidth|Assets::AppIcon|LinkCursor|Look::Apply|CheckUpdateReminder\(\) |PreviousInstance\(\) |Form::Show\(\) |QAccessible::updateAccessibility' |
             grep -v -E '/usr/include/|%\)  /' | sed -e 's/ \[[^]]*\]$//' | cut -c1-120 | head -30 || true
     done
+    total() { callgrind_annotate "$build/callgrind.$1.out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'; }
+    ours=$(total firstpaint) same=$(total samecontent)
+    awk -v o="$ours" -v s="$same" 'BEGIN { printf "program against the same-content window: %d against %d instructions (%+.2f%%)\n", o, s, (o - s) * 100 / s }'
 fi

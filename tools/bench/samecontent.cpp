@@ -1,10 +1,13 @@
-// The second yardstick: the question window's content (the same texts, fonts, colours and menu bar)
-// built the plainest way Qt allows, in one function: no window life, settings, lock, pictures, icon,
-// cursors or random pick. It ends after its first paint and reports like the other probes, so that
-// the program's own start-up is compared with what any window showing the same things must pay.
+// The second yardstick: the question window's content (the same texts, fonts, colours, menu bar, icon,
+// both offer labels and the two hand cursors over the links) built the plainest way Qt allows, in one
+// function: no window life, settings, lock, pictures of readings or random pick. It ends after its first
+// paint and reports like the other probes, so that the program's own start-up is compared with what any
+// window showing the same things must pay.
 #include "Probe.h"
 
+#include <QCursor>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -24,9 +27,11 @@ QFont Verdana(double points, bool bold = false, bool underline = false)
 }
 
 QLabel* Label(QWidget* parent, const QString& text, QRect where, const QFont& font, const QColor& fore,
-              const QColor& back = QColor())
+              const QColor& back = QColor(), const QCursor* cursor = nullptr)
 {
     auto* label = new QLabel(text, parent);
+    if (cursor)
+        label->setCursor(*cursor);
     label->setGeometry(where);
     label->setFont(font);
     label->setWordWrap(true);
@@ -56,6 +61,9 @@ int main(int argc, char** argv)
     QMainWindow window;
     window.setObjectName(QStringLiteral("samecontent"));
     window.setWindowTitle(QStringLiteral("ZK Lumenfold v1.0"));
+    window.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ui/icon.png"))));
+    const QCursor hand(QPixmap(QStringLiteral(":/ui/hand.png")), 12, 2);
+    const QCursor handMono(QPixmap(QStringLiteral(":/ui/hand-mono.png")), 12, 2);
     window.setFont(Verdana(8.25));
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("Get My &Lumenfold Reading"));
@@ -82,7 +90,7 @@ int main(int argc, char** argv)
     Label(
         client,
         QStringLiteral("Click here to visit www.orrisel.example, the most popular discussion forum online!"),
-        {108, 0, 331, 26}, Verdana(8.25, true, true), link);
+        {108, 0, 331, 26}, Verdana(8.25, true, true), link, QColor(), &hand);
     Label(client,
           QStringLiteral(
               "Take a deep breath and think calmly about the problem on hand. Let the Lumenfold help "
@@ -110,12 +118,18 @@ int main(int argc, char** argv)
     auto* offers = new QFrame(client);
     offers->setGeometry(2, 240, 543, 57);
     offers->setFrameShape(QFrame::Box);
+    // Both offers, one in front of the other.
+    Label(offers,
+          QStringLiteral(
+              "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+              "software fully branded for your website. Click here for more details."),
+          {8, 11, 527, 41}, Verdana(8.25, true, true), link, Qt::black, &hand);
     Label(offers,
           QStringLiteral(
               "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
               "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
               "co-branding."),
-          {8, 11, 527, 41}, Verdana(8.25, true, true), link);
+          {8, 11, 527, 41}, Verdana(8.25, true, true), link, Qt::black, &handMono);
     box->setFocus();
     window.show();
     return QApplication::exec();

@@ -127,15 +127,6 @@ QStringList CandidateFolders()
     return folders;
 }
 
-bool PrivateFolder(const QString& path)
-{
-    const int dir = OpenPrivateFolder(path);
-    if (dir < 0)
-        return false;
-    ::close(dir);
-    return true;
-}
-
 Outcome Acquire(const QStringList& folders)
 {
     if (heldFd >= 0)

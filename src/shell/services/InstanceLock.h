@@ -15,18 +15,15 @@ enum class Outcome {
 };
 
 // The folders the lock may live in, best first: the session's runtime folder, then a folder of the
-// program's own in the temporary folder and in the user's cache folder. Each is made ready by
-// PrivateFolder before use.
+// program's own in the temporary folder and in the user's cache folder.
 QStringList CandidateFolders();
 
-// Makes `path` a usable private folder: creates it (mode 0700) when missing, and accepts it only when it
-// is a real folder (not a link), owned by this user, closed to everyone else and writable. Never
-// accepts an empty path or "/".
-bool PrivateFolder(const QString& path);
-
-// Tries the folders in order: the first that holds or can make a lock file decides. A held lock means
-// another copy; a folder where no lock file can be opened is passed over. The lock file is opened without
-// following links, never truncated or written, and not inherited by programs this one starts.
+// Tries the folders in order: the first that holds or can make a lock file decides. A folder is used only
+// when it is a private folder: created (mode 0700) when missing, and accepted only when it is a real
+// folder (not a link), owned by this user, closed to everyone else and writable; never an empty path or
+// "/". A held lock means another copy; a folder where no lock file can be opened is passed over. The
+// lock file is opened without following links, never truncated or written, and not inherited by
+// programs this one starts.
 Outcome Acquire(const QStringList& folders);
 
 // The name of the lock file inside its folder.

@@ -20,6 +20,10 @@ QString Redact(const QString& message);
 // Runs work with the process's standard output and error pointing nowhere, so that a program it starts
 // (the launcher, the browser) inherits no way to print into the user's journal. Qt's own messages in the
 // meantime still reach the error output through the handler.
+// It has to be the whole process's outputs: Qt's platform services start the launcher themselves
+// (QDesktopServices::openUrl runs xdg-open through the static QProcess::startDetached, which offers no
+// output settings), and a launcher of our own would bypass the desktop's portal and Qt's URL handlers.
+// Nothing else writes to the raw outputs meanwhile: the program prints only through Qt's messages.
 void WithoutOutput(const std::function<void()>& work);
 
 } // namespace QuietLog

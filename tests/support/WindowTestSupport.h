@@ -2,14 +2,36 @@
 // What window tests share: the stand-in desktop, showing and activating a window, asking for a reading,
 // choosing a menu entry, and the start every start must give.
 #include "support/Desktop.h"
+#include "support/Forms.h"
 
 #include "shell/Startup.h"
 #include "ui/Form.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QtTest>
+
+// Fails the running test when `window` does not become the active window; the test goes on, so that
+// what it does next still cleans up.
+inline void ExpectActive(QWidget& window)
+{
+    if (!QTest::qWaitForWindowActive(&window))
+        QTest::qFail(qPrintable(window.objectName() + QStringLiteral(" did not become active")), __FILE__,
+                     __LINE__);
+}
+
+// Runs the event loop until it is idle: every queued event and zero timer handled, and whatever they
+// queued in turn. False when it never comes to rest.
+inline bool Settle()
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int turn = 0; turn < 1000; ++turn)
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            return true;
+    return false;
+}
 
 // Shows a window (if need be) and makes it the active one, as a click on it would.
 template <class T> T& ShownActive()
@@ -17,7 +39,7 @@ template <class T> T& ShownActive()
     T& window = form<T>();
     window.Show();
     window.activateWindow();
-    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&window);
+    ExpectActive(window);
     return window;
 }
 
@@ -32,7 +54,7 @@ inline frmDisplay& ShownReading(int index)
     frmDisplay& display = form<frmDisplay>();
     // Offscreen, the farewell window's hidden first show takes the activation away; a desktop would not.
     display.activateWindow();
-    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&display);
+    ExpectActive(display);
     return display;
 }
 
