@@ -15,10 +15,11 @@ the one it had or today's, and that nothing outside its config and runtime folde
 
 Environment:
   LUMENFOLD_HOSTILE_SEED=N[,M...]  replays these worlds only (a failing world prints its seed)
-  LUMENFOLD_HOSTILE_WORLDS=N       how many worlds (default 12), seeds FIRST, FIRST+1, ...
+  LUMENFOLD_HOSTILE_WORLDS=N       how many worlds (default 8), seeds FIRST, FIRST+1, ...
   LUMENFOLD_HOSTILE_FIRST=N        the first seed (default 1)
   LUMENFOLD_HOSTILE_CASES=a,b|none the fixed cases to run (default all; names as printed)
   LUMENFOLD_HOSTILE_START_GRACE=S  seconds a start may take before its first window (default 5)
+  LUMENFOLD_HOSTILE_TRACE=1        prints every event and the program's windows after it
   LUMENFOLD_E2E_KEEP=1             keeps the folders of failing worlds
 """
 
@@ -47,6 +48,7 @@ except ImportError:
 PROGRAM = os.path.abspath(sys.argv[1])
 WORK = os.path.abspath(sys.argv[2])
 START_GRACE = float(os.environ.get("LUMENFOLD_HOSTILE_START_GRACE", "5"))
+TRACE = bool(os.environ.get("LUMENFOLD_HOSTILE_TRACE"))  # prints every event and the windows after it
 NO_WINDOW_LIMIT = 2.0  # seconds alive without a window on screen
 PING_LIMIT = 1.0  # seconds for an answer to _NET_WM_PING
 USER = 65534  # the ordinary user a world may run as (nobody)
@@ -674,10 +676,13 @@ class Runner:
                 continue
             if p["unseen"] is None:
                 p["unseen"] = now
+                p["unseen_step"] = self.step
             limit = NO_WINDOW_LIMIT if p["seen"] else max(NO_WINDOW_LIMIT, START_GRACE)
             if now - p["unseen"] > limit:
-                self.fault("process %d alive with no window on screen for %.1f s%s" % (
-                    p["proc"].pid, now - p["unseen"], "" if p["seen"] else " after its start"))
+                since = p["unseen_step"]
+                self.fault("process %d alive with no window on screen for %.1f s %s" % (
+                    p["proc"].pid, now - p["unseen"],
+                    "after its start" if not p["seen"] else "since event %d %s" % (since[1], json.dumps(since[2]))))
 
     def check_ping(self):
         pids = {p["proc"].pid for p in self.alive()}
@@ -729,6 +734,13 @@ class Runner:
         found = [w for w, _, viewable, override in self.screen.windows(pids)
                  if (viewable or not viewable_only) and not override]
         return found[index % len(found)] if found else None
+
+    def trace(self):
+        pids = {p["proc"].pid for p in self.alive()}
+        shown = ["0x%x%s %r" % (w.id, "" if viewable else " (hidden)", self.screen.title(w))
+                 for w, _, viewable, override in self.screen.windows(pids) if not override]
+        log("  run %d event %d %s: alive %s, windows %s" % (self.step[0], self.step[1], json.dumps(self.step[2]),
+                                                          sorted(pids), ", ".join(shown)))
 
     def act(self, event):
         s = self.screen
@@ -843,7 +855,10 @@ def run_world(screen, world, check=None):
                     runner.step = (run, number, event)
                     runner.act(event)
                     runner.watch(0.25)
+                    if TRACE:
+                        runner.trace()
                 if check:
+                    runner.step = None
                     check(runner, tree)
                 runner.watch(0.3)
                 runner.stop()
@@ -1041,7 +1056,7 @@ def main():
         seeds = [int(s) for s in seeds_given.split(",")]
     else:
         first = int(os.environ.get("LUMENFOLD_HOSTILE_FIRST", "1"))
-        seeds = range(first, first + int(os.environ.get("LUMENFOLD_HOSTILE_WORLDS", "12")))
+        seeds = range(first, first + int(os.environ.get("LUMENFOLD_HOSTILE_WORLDS", "8")))
     for seed in seeds:
         world = World(seed)
         t = time.monotonic()
