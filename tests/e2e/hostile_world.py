@@ -24,6 +24,7 @@ Environment:
 """
 
 import datetime
+import fcntl
 import hashlib
 import json
 import os
@@ -342,14 +343,12 @@ class Tree:
             host = socket.gethostname() if kind == "stale_lock_here" else "elsewhere-%d" % w.seed
             self.write_stale_lock(full, host)
         elif kind == "held":
+            # Another copy holds it: this process, for the life of the world (the program's own
+            # children never inherit the descriptor).
             self.write_stale_lock(full, socket.gethostname())
-            holder = subprocess.Popen(["flock", "--exclusive", full, "sleep", "600"],
-                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
-            self.holders.append(holder)
-            deadline = time.monotonic() + 5
-            while time.monotonic() < deadline and not flock_held(full):
-                time.sleep(0.02)
+            fd = os.open(full, os.O_RDWR | os.O_CLOEXEC)
+            fcntl.flock(fd, fcntl.LOCK_EX)
+            self.holders.append(fd)
         else:
             raise ValueError(kind)
 
@@ -395,31 +394,14 @@ class Tree:
         return command
 
     def stop_holders(self):
-        for holder in self.holders:
-            holder.kill()
-            holder.wait()
+        for fd in self.holders:
+            os.close(fd)
+        self.holders = []
 
 
 def write(path, data):
     with open(path, "wb") as f:
         f.write(data)
-
-
-def flock_held(path):
-    import fcntl
-
-    try:
-        fd = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
-    except OSError:
-        return False
-    try:
-        fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
-        fcntl.flock(fd, fcntl.LOCK_UN)
-        return False
-    except OSError:
-        return True
-    finally:
-        os.close(fd)
 
 
 def stored_day(path, root):

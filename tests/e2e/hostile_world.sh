@@ -4,7 +4,7 @@
 # such worlds once found, each as a fixed case. LUMENFOLD_HOSTILE_WORLDS=N runs N worlds,
 # LUMENFOLD_HOSTILE_SEED=N replays one; the other variables are described in hostile_world.py.
 source "$(dirname "$0")/lib.sh"
-for tool in /usr/bin/python3 xclip unshare setpriv flock; do
+for tool in /usr/bin/python3 xclip unshare setpriv; do
     command -v "$tool" >/dev/null || { e2e_log "SKIP: missing $tool (see scripts/packages.txt)"; exit 77; }
 done
 # Debian's own Python, which has python3-xlib (a python3 earlier in PATH may not).
