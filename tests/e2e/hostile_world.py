@@ -190,7 +190,7 @@ def draw_events(rng):
         (2, lambda: ["steal_focus"]),
         (3, lambda: ["paste", rng.choice(["primary", "clipboard"]), rng.choice([1, 1, 2]), rng.randint(1, 40000)]),
         (1, lambda: ["second_copy"]),
-        (1, lambda: ["kill9"]),
+        (1, lambda: ["kill9", rng.randint(0, 500)]),  # after so many milliseconds
         (3, lambda: ["wait", rng.randint(50, 800)]),
     ]
     weights = [w for w, _ in table]
@@ -607,13 +607,14 @@ class Failure(Exception):
 
 
 class Runner:
+    pings_answered = 0  # over all worlds: a check that never gets an answer would see nothing
+
     def __init__(self, screen, tree, log_file):
         self.screen = screen
         self.tree = tree
         self.log_file = log_file
         self.procs = []  # (Popen, started, killed by us)
         self.faults = []
-        self.pinged = False
         self.clips = []
         self.step = None  # (run, event number, event) last acted on, for the report
 
@@ -680,7 +681,7 @@ class Runner:
                 if still and any(p["proc"].pid == pid for p in self.alive()):
                     self.fault("process %d did not answer _NET_WM_PING within %.0f s" % (pid, PING_LIMIT))
             elif answered:
-                self.pinged = True
+                Runner.pings_answered += 1
             break
 
     def watch(self, seconds):
@@ -769,6 +770,7 @@ class Runner:
         elif kind == "second_copy":
             self.start()
         elif kind == "kill9":
+            time.sleep(event[1] / 1000)
             for p in self.alive():
                 p["killed"] = True
                 p["proc"].kill()
@@ -1000,7 +1002,22 @@ def case_typed_past_limit(runner, tree):
     expect(runner, len(got.strip()) == 30000, "the question box holds %d characters, not 30000" % len(got.strip()))
 
 
+def case_ping_sees_a_frozen_program(runner, tree):
+    """Not a fault of the program: the ping check itself, which must see a main thread that stops."""
+    main = question_window(runner)
+    expect(runner, runner.screen.speaks_ping(main), "the question window does not take _NET_WM_PING")
+    expect(runner, runner.screen.ping(main, PING_LIMIT), "no answer to _NET_WM_PING from a running program")
+    proc = runner.procs[0]["proc"]
+    proc.send_signal(signal.SIGSTOP)
+    try:
+        expect(runner, runner.screen.ping(main, PING_LIMIT) is False, "a stopped program seemed to answer a ping")
+    finally:
+        proc.send_signal(signal.SIGCONT)
+    runner.watch(0.5)  # the answer comes late, and the next ping is answered in time
+
+
 CASES = [
+    ("ping_sees_a_frozen_program", dict(), dict(day="today"), case_ping_sees_a_frozen_program),
     ("paste_vanishing_owner", dict(), dict(day="today"), case_paste_vanishing_owner),
     ("lock_directory", dict(settings="missing", settings_lock="directory"), dict(), case_lock_directory),
     ("lock_nonempty_directory", dict(settings="missing", settings_lock="nonempty_directory"), dict(),
@@ -1045,6 +1062,9 @@ def main():
         faults = run_world(screen, world)
         ran += 1
         report("world %d" % seed, world, faults, failed, time.monotonic() - t)
+    if ran and not Runner.pings_answered:
+        log("FAIL no _NET_WM_PING was ever answered: the check of the main thread sees nothing")
+        failed.append("ping")
     log("%d worlds in %.0f s, %d failed%s" % (ran, time.monotonic() - started, len(failed),
                                               (": " + " ".join(failed)) if failed else ""))
     return 1 if failed else 0
