@@ -794,8 +794,12 @@ class Runner:
         s = self.screen
         s.focus(top)
         if selection == "primary":
-            menu_bar = max(0, top.get_geometry().height - 298)
-            s.click(top, 266 / 546, (menu_bar + 157) / max(top.get_geometry().height - 1, 1), button=2)
+            try:
+                height = top.get_geometry().height
+            except error.XError:
+                return  # gone meanwhile
+            # The middle of the question box, below the menu bar, in a question window.
+            s.click(top, 266 / 546, (max(0, height - 298) + 157) / max(height - 1, 1), button=2)
         else:
             s.keys("shift+Insert")
 
