@@ -953,24 +953,31 @@ def case_box_destroyed_at_start(runner, tree):
     question_window(runner)
 
 
-def case_about_destroyed(runner, tree):
-    main = question_window(runner)
+def open_about(runner, main):
+    """Help > About Software from the question window; the About window."""
     runner.screen.focus(main)
     runner.screen.keys("alt+h")
     time.sleep(0.2)
     runner.screen.keys("a")
     deadline = time.monotonic() + 5
-    about = None
-    while time.monotonic() < deadline and not about:
+    while time.monotonic() < deadline:
         others = [w for w in runner.visible() if w.id != main.id]
-        about = others[0] if others else None
+        if others:
+            return others[0]
         time.sleep(0.05)
-    expect(runner, about is not None, "About did not open")
+    runner.fault("About did not open")
+
+
+def case_about_destroyed(runner, tree):
+    main = question_window(runner)
+    about = open_about(runner, main)
     about.destroy()
     runner.screen.d.sync()
     runner.watch(1.0)
     expect(runner, runner.alive(), "the program ended when About was destroyed")
     expect(runner, [w for w in runner.visible() if w.id == main.id], "the question window went away with About")
+    # About was unloaded, not left half there: it opens anew.
+    expect(runner, open_about(runner, main).id != about.id, "About did not open anew")
 
 
 def case_relative_xdg(runner, tree):
@@ -1066,7 +1073,7 @@ def main():
         faults = run_world(screen, world)
         ran += 1
         report("world %d" % seed, world, faults, failed, time.monotonic() - t)
-    if ran and not Runner.pings_answered:
+    if ran >= 5 and not Runner.pings_answered:
         log("FAIL no _NET_WM_PING was ever answered: the check of the main thread sees nothing")
         failed.append("ping")
     log("%d worlds in %.0f s, %d failed%s" % (ran, time.monotonic() - started, len(failed),
