@@ -865,6 +865,10 @@ def run_world(screen, world, check=None):
             if before.get(name) != after.get(name):
                 faults.append("changed outside the config and runtime folders: %s (%s -> %s)" % (
                     name, describe_entry(before.get(name)), describe_entry(after.get(name))))
+    if faults:
+        with open(os.path.join(WORK, "world-%s.log" % world.seed), "rb") as f:
+            output = f.read().decode("utf-8", "replace").splitlines()
+        faults += ["program output: " + line for line in output[-5:]]
     if faults and os.environ.get("LUMENFOLD_E2E_KEEP"):
         log("  kept: %s" % root)
     else:
