@@ -663,9 +663,14 @@ class Runner:
             limit = NO_WINDOW_LIMIT if p["seen"] else max(NO_WINDOW_LIMIT, START_GRACE)
             if now - p["unseen"] > limit:
                 since = p["unseen_step"]
+                if not p["seen"]:
+                    when = "after its start"
+                elif since:
+                    when = "since event %d %s" % (since[1], json.dumps(since[2]))
+                else:
+                    when = "during the check"
                 self.fault("process %d alive with no window on screen for %.1f s %s" % (
-                    p["proc"].pid, now - p["unseen"],
-                    "after its start" if not p["seen"] else "since event %d %s" % (since[1], json.dumps(since[2]))))
+                    p["proc"].pid, now - p["unseen"], when))
 
     def check_ping(self):
         pids = {p["proc"].pid for p in self.alive()}
@@ -823,7 +828,16 @@ class Runner:
 
 def run_world(screen, world, check=None):
     """Builds the world, runs its script, checks the invariants (and `check`, a fixed case's own); returns
-    the list of faults."""
+    the list of faults. An error of the test itself counts as one, with the seed that replays it."""
+    try:
+        return run_world_checked(screen, world, check)
+    except Exception:
+        import traceback
+
+        return ["error in the test: " + traceback.format_exc().replace("\n", " | ")]
+
+
+def run_world_checked(screen, world, check):
     root = os.path.join(WORK, "world-%s" % world.seed)
     if os.path.lexists(root):
         remove(root)
