@@ -255,7 +255,9 @@ class Tree:
             allowed.append(os.path.join(self.own, "folder"))
         if self.world.xdg_runtime == "absolute":
             allowed.append(self.path["runtime"])
-        # Qt's own runtime folder when XDG_RUNTIME_DIR is unset or no usable folder.
+        # The font library's cache, written when the system's is out of date (as every program using
+        # fonts does), and Qt's own runtime folder when XDG_RUNTIME_DIR is unset or no usable folder.
+        allowed.append(os.path.join(self.cache_home, "fontconfig"))
         allowed.append(os.path.join(self.tmp, "runtime-%s" % ("nobody" if self.uid else "root")))
         return allowed
 
