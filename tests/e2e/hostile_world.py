@@ -865,6 +865,9 @@ def run_world_checked(screen, world, check):
                     runner.step = None
                     check(runner, tree)
                 runner.watch(0.3)
+                # A copy left without a window at the end of the script gets the full time to show one.
+                if any(p["unseen"] is not None for p in runner.alive()):
+                    runner.watch(max(NO_WINDOW_LIMIT, START_GRACE) + 0.3)
                 runner.stop()
         except Failure:
             pass
@@ -1106,8 +1109,11 @@ def report(name, world, faults, failed, seconds=None):
         log("ok   %s%s" % (name, " (%.1f s)" % seconds if seconds else ""))
         return
     failed.append(str(world.seed))
-    log("FAIL %s: %s" % (name, "; ".join(faults)))
+    output = [f for f in faults if f.startswith("program output: ")]
+    log("FAIL %s: %s" % (name, "; ".join(f for f in faults if f not in output)))
     log("     world: %s" % world.describe())
+    for line in output:
+        log("     " + line)
     if isinstance(world.seed, int):
         log("     replay: LUMENFOLD_HOSTILE_SEED=%d bash tests/e2e/hostile_world.sh build/lumenfold" % world.seed)
 
