@@ -12,5 +12,8 @@ echo "Installing missing packages: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y --no-install-recommends "${missing[@]}"
+# A fresh machine often runs its automatic updates at first boot, holding the package manager's lock:
+# wait for it (up to 20 minutes) instead of failing at once.
+wait_for_lock=(-o DPkg::Lock::Timeout=1200)
+$sudo apt-get "${wait_for_lock[@]}" update -q
+$sudo apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"

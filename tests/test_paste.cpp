@@ -1,7 +1,6 @@
-// Long pastes: the question box and the farewell window's message box take at most 30,000 characters
-// by pasting (a longer single line would hold the window for seconds to minutes), cut
-// without splitting a character; shorter pastes go in unchanged and unchecked, and typed keys are
-// filtered and go in as before, however full the box.
+// Long texts: the question box and the farewell window's message box hold at most 30,000 characters
+// (a longer single line would hold the window for seconds to minutes); a paste is cut without splitting
+// a character, shorter pastes go in unchanged and unchecked, and typed keys stop at the limit.
 #include "TestEnvironment.h"
 #include "WindowTestSupport.h"
 #include "ui/frmFarewell.h"
@@ -50,7 +49,7 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
         // clang-format off
-        const QString full = Letters(TextBox::PasteLimit);
+        const QString full = Letters(TextBox::Limit);
         const QString mega = Letters(1024 * 1024);
         for (const char* box : {"question", "message"}) {
             QTest::addRow("%s: short text, unchecked", box) << box << "AB" << 0 << "why 42?"
@@ -61,10 +60,10 @@ private slots:
                 << box << full.left(29990) << 0 << mega << full.left(29990) + mega.left(10);
             QTest::addRow("%s: into a full box", box) << box << full << 0 << "xyz" << full;
             QTest::addRow("%s: over a selection", box)
-                << box << full << 5 << mega << full.left(TextBox::PasteLimit - 5) + mega.left(5);
+                << box << full << 5 << mega << full.left(TextBox::Limit - 5) + mega.left(5);
             QTest::addRow("%s: a character beyond the basic plane at the cut", box)
-                << box << full.left(TextBox::PasteLimit - 1) << 0 << QStringLiteral("\U0001F52Ex")
-                << full.left(TextBox::PasteLimit - 1);
+                << box << full.left(TextBox::Limit - 1) << 0 << QStringLiteral("\U0001F52Ex")
+                << full.left(TextBox::Limit - 1);
         }
         // clang-format on
     }
@@ -103,24 +102,59 @@ private slots:
         delete data;
     }
 
-    // After a cut paste the key filter works as ever: letters go in as capitals beyond the limit, other
-    // characters are refused with the message.
-    void typingAfterCut()
+    // Typed keys stop at the limit too: a letter beyond it beeps and goes nowhere, a refused character
+    // still gets its message, and room made by Backspace takes a letter again.
+    void typingStopsAtTheLimit()
     {
         frmMain& main = ShownActive<frmMain>();
         QGuiApplication::clipboard()->setText(Letters(1024 * 1024));
         QTest::keyClick(main.txtName, Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(main.txtName->toPlainText().size(), TextBox::PasteLimit);
+        QCOMPARE(main.txtName->toPlainText().size(), TextBox::Limit);
         QTest::keyClicks(main.txtName, QStringLiteral("yes"));
-        QVERIFY(main.txtName->toPlainText().endsWith(QStringLiteral("YES")));
-        QCOMPARE(main.txtName->toPlainText().size(), TextBox::PasteLimit + 3);
+        QTest::keyClick(main.txtName, Qt::Key_Return);
+        QCOMPARE(main.txtName->toPlainText().size(), TextBox::Limit);
         QTest::keyClick(main.txtName, Qt::Key_7);
         QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter only Letters")});
-        QCOMPARE(main.txtName->toPlainText().size(), TextBox::PasteLimit + 3);
+        QTest::keyClick(main.txtName, Qt::Key_Backspace);
+        QTest::keyClicks(main.txtName, QStringLiteral("yes"));
+        QCOMPARE(main.txtName->toPlainText().size(), TextBox::Limit);
+        QVERIFY(main.txtName->toPlainText().endsWith(QLatin1Char('Y')));
         // Ctrl+V stays refused as a typed control character, whatever the clipboard holds.
         QTest::keyClick(main.txtName, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(desktop->messages.size(), std::size_t(2));
-        QCOMPARE(main.txtName->toPlainText().size(), TextBox::PasteLimit + 3);
+    }
+
+    // An input method's commit is cut like a paste; one that fits goes in whole.
+    void commitCut()
+    {
+        TextBox* edit = Box(QStringLiteral("message"));
+        edit->setPlainText(Letters(TextBox::Limit - 2));
+        edit->moveCursor(QTextCursor::End);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("xyz"));
+        QApplication::sendEvent(edit, &commit);
+        QCOMPARE(edit->toPlainText(), Letters(TextBox::Limit - 2) + QStringLiteral("xy"));
+    }
+
+    // Text fetched from another program can be discarded by the toolkit while the box waits for it (its
+    // owner went away): the box reads the text once and never touches the source again.
+    void sourceDiscardedWhileFetched()
+    {
+        struct Vanishing : QMimeData {
+            QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+            QVariant retrieveData(const QString& type, QMetaType) const override
+            {
+                if (type != QLatin1String("text/plain"))
+                    return {};
+                delete this;
+                return QStringLiteral("why?");
+            }
+        };
+        struct Box : TextBox {
+            using TextBox::insertFromMimeData;
+        } box;
+        box.insertFromMimeData(new Vanishing);
+        QCOMPARE(box.toPlainText(), QStringLiteral("why?"));
     }
 };
 

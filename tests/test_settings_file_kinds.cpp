@@ -156,7 +156,8 @@ private slots:
             ::close(socket_);
         socket_ = -1;
         QFile::remove(File());
-        QFile::remove(File() + QStringLiteral(".lock"));
+        QDir(File() + StoreLockSuffix).removeRecursively();
+        QFile::remove(File() + StoreLockSuffix);
         elsewhere.reset();
         InstanceLock::Release();
     }
@@ -270,6 +271,52 @@ private slots:
         StartAndExpectQuestionWindow(*desktop);
         QCOMPARE(StoredText(), Today.toString(Qt::ISODate));
         QVERIFY(!QFileInfo::exists(lock));
+    }
+
+    // A store lock that cannot be had (a folder in its place, or another host's lock that is not yet old
+    // enough to count as left over) makes a write give up after a moment instead of waiting for ever:
+    // the start goes on, today is not recorded, and the stored date stays.
+    void lockThatCannotBeHad_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("storedDaysAgo"); // -1: nothing stored
+        // clang-format off
+        for (const char* kind : {"folder", "folder with a file in it", "another host's fresh lock"}) {
+            QTest::addRow("%s, nothing stored", kind) << kind << -1;
+            QTest::addRow("%s, a date 30 days ago", kind) << kind << 30;
+        }
+        // clang-format on
+    }
+    void lockThatCannotBeHad()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, storedDaysAgo);
+        if (storedDaysAgo >= 0)
+            QVERIFY(StoreDate(Today.addDays(-storedDaysAgo)));
+        const QString before = StoredText();
+        const QString lock = File() + StoreLockSuffix;
+        if (kind.startsWith(QLatin1String("folder"))) {
+            QVERIFY(QDir().mkpath(lock));
+            if (kind.contains(QLatin1String("file")))
+                QVERIFY(QFile(lock + QStringLiteral("/x")).open(QIODevice::WriteOnly));
+        } else {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("4242\nlumenfold\nsomewhere-else\n");
+        }
+        desktop->answers.push_back(Platform::MsgAnswer::No);
+        StartAndExpectQuestionWindow(*desktop);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(desktop->messages.size(), std::size_t(storedDaysAgo > 14 ? 1 : 0));
+        QCOMPARE(StoredText(), before);
+        QVERIFY(!StoreRaw(QStringLiteral("x")));
+        FlushSettings();
+        QCOMPARE(StoredText(), before);
+        QDir(lock).removeRecursively();
+        QFile::remove(lock);
+        // With the lock gone, writes go through again.
+        QVERIFY(StoreRaw(QStringLiteral("x")));
     }
 };
 

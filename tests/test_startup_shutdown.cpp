@@ -6,6 +6,7 @@
 
 #include "reading/modLumenfold.h"
 #include "shell/Startup.h"
+#include "shell/services/Settings.h"
 #include "shell/services/Sites.h"
 #include "ui/Look.h"
 #include "ui/Shutdown.h"
@@ -157,6 +158,30 @@ private slots:
         QVERIFY(!isLoaded<frmMain>());
         QCOMPARE(desktop->ends, 1);
         QVERIFY(desktop->messages.empty());
+    }
+
+    // A relative base folder is no base folder: the settings go where they go without it (under the
+    // home folder), never under the folder the program was started in; absolute ones stay.
+    void relativeBaseFoldersIgnored()
+    {
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QString withoutConfig = [] {
+            qunsetenv("XDG_CONFIG_HOME");
+            return modHelp::SettingsFile(modHelp::ProgramName());
+        }();
+        qputenv("XDG_CONFIG_HOME", "relative/config");
+        qputenv("XDG_RUNTIME_DIR", "relative-runtime");
+        Startup::IgnoreRelativeBaseFolders();
+        const QString settings = modHelp::SettingsFile(modHelp::ProgramName());
+        const bool runtimeKept = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        qputenv("XDG_CONFIG_HOME", config);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        Startup::IgnoreRelativeBaseFolders();
+        QCOMPARE(settings, withoutConfig);
+        QVERIFY(!runtimeKept);
+        QCOMPARE(qgetenv("XDG_CONFIG_HOME"), config);
+        QCOMPARE(qgetenv("XDG_RUNTIME_DIR"), runtime);
     }
 };
 

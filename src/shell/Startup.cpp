@@ -13,6 +13,7 @@
 #include "ui/frmMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPixmapCache>
 
 #include <cmath>
@@ -32,6 +33,16 @@ void PrepareApplication()
     // with the cache on, memory would climb with every reading. The pictures are held by their sets.
     QPixmapCache::setCacheLimit(0);
     WindowWatch::Install();
+}
+
+void IgnoreRelativeBaseFolders()
+{
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                             "XDG_RUNTIME_DIR"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty() && !QDir::isAbsolutePath(value))
+            qunsetenv(name);
+    }
 }
 
 bool PreferX11(int argc, char** argv)

@@ -11,6 +11,10 @@ extern short intCoBrandRandomNumber;
 // program ends only through its farewell window), font fallbacks, no shared pixmap cache, and the
 // watch for a window destroyed from outside.
 void PrepareApplication();
+// Before anything reads them: the base folders given as relative paths are dropped from the environment.
+// The base-directory rules say such a value is invalid and to be ignored; taken as it stands it would
+// put the settings and the toolkit's runtime files under whatever folder the program was started in.
+void IgnoreRelativeBaseFolders();
 // Before the application object exists: on a desktop that offers both Wayland and X11 (Xwayland),
 // choose X11, where a program may centre its windows and keep one above the others, as the windows
 // here do. The user's own choice (QT_QPA_PLATFORM, -platform) always wins. True when it chose.

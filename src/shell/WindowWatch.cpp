@@ -4,7 +4,11 @@
 #include "ui/Shutdown.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <xcb/xcb.h>
 
@@ -12,6 +16,55 @@ namespace WindowWatch
 {
 namespace
 {
+
+// How long after an unmap the window is looked at again: a window manager that minimises a window unmaps
+// it and marks it minimised in the same moment, and the toolkit's own hide-and-show passes.
+constexpr int UnmapSettleMs = 250;
+
+QWidget* WindowWithId(WId id)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->testAttribute(Qt::WA_WState_Created) && window->internalWinId() == id)
+            return window;
+    return nullptr;
+}
+
+FormLife* FormOf(const QWidget* window)
+{
+    for (FormLife* form : FormLife::All())
+        if (&form->Widget() == window)
+            return form;
+    return nullptr;
+}
+
+// The answer the user gives by Esc: a message box's escape button, else the dialog's own cancel
+// (About's is its OK).
+void Dismiss(QDialog* dialog)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(dialog); box && box->escapeButton())
+        box->escapeButton()->click();
+    else
+        dialog->reject();
+}
+
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+bool MappedOnServer(WId id)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return true;
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, xcb_window_t(id)), nullptr);
+    // A window that is gone altogether is the destroy watch's business.
+    const bool mapped = !reply || reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    free(reply);
+    return mapped;
+}
 
 class Watch : public QAbstractNativeEventFilter
 {
@@ -21,16 +74,18 @@ public:
         if (eventType != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
-            return false;
-        const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
-        // The program's own unloads destroy windows too, but only after they have left the collection.
-        for (FormLife* window : FormLife::All()) {
-            if (!window->IsUnloading() && window->Widget().internalWinId() == gone) {
-                // Not from inside the toolkit's event handling: the shutdown ends the process.
-                QTimer::singleShot(0, [] { modHelp::UnloadAllAndEnd(); });
-                break;
-            }
+        switch (event->response_type & 0x7f) {
+        case XCB_DESTROY_NOTIFY:
+            Destroyed(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            break;
+        case XCB_UNMAP_NOTIFY: {
+            const WId gone = reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+            // Looked at once the toolkit has seen the unmap too and any minimising is known.
+            QTimer::singleShot(UnmapSettleMs, qApp, [gone] { Unmapped(gone); });
+            break;
+        }
+        default:
+            break;
         }
         return false;
     }
@@ -42,6 +97,41 @@ void Install()
 {
     static Watch watch;
     QCoreApplication::instance()->installNativeEventFilter(&watch);
+}
+
+void Destroyed(WId id)
+{
+    QWidget* window = WindowWithId(id);
+    if (!window)
+        return;
+    const FormLife* form = FormOf(window);
+    // The program's own unloads destroy windows too, but only after they have left the collection.
+    if (form && form->IsUnloading())
+        return;
+    // Never from inside the toolkit's event handling: the dismissal ends a modal loop, the shutdown the
+    // process.
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        QTimer::singleShot(0, dialog, [dialog] { Dismiss(dialog); });
+    } else if (form) {
+        QTimer::singleShot(0, [] { modHelp::UnloadAllAndEnd(); });
+    } else {
+        QTimer::singleShot(0, window, [window] { window->close(); });
+    }
+}
+
+void Unmapped(WId id)
+{
+    QWidget* window = WindowWithId(id);
+    if (!window || !window->isVisible() || window->isMinimized() || MappedOnServer(id))
+        return;
+    if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip) {
+        window->close();
+        return;
+    }
+    if (xcb_connection_t* connection = Connection()) {
+        xcb_map_window(connection, xcb_window_t(id));
+        xcb_flush(connection);
+    }
 }
 
 } // namespace WindowWatch

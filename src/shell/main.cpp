@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     QuietLog::Install();
+    Startup::IgnoreRelativeBaseFolders();
     const bool chosePlatform = Startup::PreferX11(argc, argv);
     QApplication app(argc, argv);
     if (chosePlatform)

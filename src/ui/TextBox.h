@@ -1,19 +1,26 @@
 #pragma once
-// A multi-line text box whose pastes are cut to the classic edit control's default size. The
-// text layout needs time that grows faster than the length of a line: a pasted megabyte without a line
-// break would hold the window for most of a minute, while 30,000 characters lay out in a fraction of a
-// second. Typed keys are not limited.
+// A multi-line text box that holds at most the classic edit control's default number of characters,
+// whether they are typed, pasted or committed by an input method. The text layout needs time that grows
+// faster than the length of a line: a pasted megabyte without a line break would hold the window for
+// most of a minute, and past the limit every typed key would cost a tenth of a second. A key that would
+// go beyond it beeps and types nothing; a longer paste is cut.
 #include <QPlainTextEdit>
 
 class TextBox : public QPlainTextEdit
 {
     Q_OBJECT
 public:
-    // The most characters a paste or drop can bring the box to.
-    static constexpr qsizetype PasteLimit = 30000;
+    // The most characters the box holds.
+    static constexpr qsizetype Limit = 30000;
 
     using QPlainTextEdit::QPlainTextEdit;
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // Characters that may still go in where the cursor is (a selection is replaced).
+    qsizetype Room() const;
 };

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <memory>
@@ -75,6 +76,15 @@ bool StoreUsable(const QString& app)
     return FileUsable(SettingsFile(app));
 }
 
+// QSettings takes <file>.lock for every write and waits for it without limit: a folder in its place, or
+// a crash's leftover lock in a folder that cannot be written, would hold the program for ever. Whether the
+// lock can be had is tried here with a time limit first; a write holds it for milliseconds.
+bool LockFree(const QString& app)
+{
+    QLockFile lock(SettingsFile(app) + StoreLockSuffix);
+    return lock.tryLock(StoreLockWait);
+}
+
 } // namespace
 
 QString ScrambleText(const QString& text)
@@ -97,7 +107,7 @@ QString ReadSetting(const QString& app, const QString& section, const QString& k
 
 bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
-    if (!StoreUsable(app))
+    if (!StoreUsable(app) || !LockFree(app))
         return false;
     const auto store = openStore(app);
     store->beginGroup(section);
@@ -125,7 +135,7 @@ bool WriteSetting(const QString& app, const QString& section, const QString& key
 void FlushSettings()
 {
     // Writes are synced as they happen; this is the safety net before the process ends at once.
-    if (StoreUsable(ProgramName()))
+    if (StoreUsable(ProgramName()) && LockFree(ProgramName()))
         openStore(ProgramName())->sync();
 }
 
@@ -135,7 +145,7 @@ void ClearLeftoverLock()
     // write up to the lock's 30 s stale time. While this process holds the instance lock it is the only
     // writer, so any such file is a leftover; without the instance lock only one too old to belong to a
     // write in progress is.
-    const QByteArray lock = QFile::encodeName(SettingsFile(ProgramName()) + QStringLiteral(".lock"));
+    const QByteArray lock = QFile::encodeName(SettingsFile(ProgramName()) + StoreLockSuffix);
     struct stat entry {
     };
     if (::lstat(lock.constData(), &entry) != 0 || S_ISDIR(entry.st_mode))

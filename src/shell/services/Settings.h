@@ -22,6 +22,10 @@ void ClearLeftoverLock();
 // Seconds after which a store lock counts as left over even without the instance lock: a write holds it
 // for milliseconds.
 inline constexpr int LeftoverLockAge = 5;
+// The store's write lock is the settings file's name with this suffix (QSettings' own choice).
+inline const QString StoreLockSuffix = QStringLiteral(".lock");
+// Milliseconds a write waits for the store's lock before it gives up and changes nothing.
+inline constexpr int StoreLockWait = 200;
 
 // The running program's file name without extension: the application name of its settings.
 QString ProgramName();
