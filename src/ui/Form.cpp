@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -56,34 +55,37 @@ private:
 };
 
 // Under a window manager that did not say beforehand how large it makes the window's frame: waits
-// until it has framed the window, centres the frame then (the window moves by half the title bar), and
-// goes away. Gives up after a while: a window manager that never frames the window has no title bar.
+// until the window is on the screen and framed, centres the frame then (the window moves by half the
+// title bar), and goes away. Gives up two seconds after the window came on the screen: a manager that
+// has not framed it by then gives it no title bar.
 class CentreOnceFramed : public QObject
 {
 public:
-    CentreOnceFramed(FormLife* form, QWindow* window) : QObject(&form->Widget()), form_(form), window_(window)
+    CentreOnceFramed(FormLife* form, QWindow* window) : QObject(window), form_(form), window_(window)
     {
         timer_.setInterval(20);
         connect(&timer_, &QTimer::timeout, this, &CentreOnceFramed::Look);
-        timer_.start();
+        connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (visible)
+                timer_.start();
+        });
+        if (window->isVisible())
+            timer_.start();
     }
 
 private:
     void Look()
     {
-        if (window_ && window_->isVisible()) {
-            if (const std::optional<QMargins> frame = FrameExtents::Current(window_)) {
-                form_->CentreFrame(window_, *frame);
-                deleteLater();
-                return;
-            }
-        }
-        if (++looks_ >= 100 || !window_)
+        if (const std::optional<QMargins> frame = FrameExtents::Current(window_)) {
+            form_->CentreFrame(window_, *frame);
             deleteLater();
+        } else if (++looks_ >= 100) {
+            deleteLater();
+        }
     }
 
     FormLife* form_;
-    QPointer<QWindow> window_;
+    QWindow* window_;
     QTimer timer_;
     int looks_ = 0;
 };
