@@ -192,9 +192,26 @@ start_wm() {
         mkdir -p "$WORK/config/openbox" || fail "mkdir"
     fi
     if [[ $E2E_WM == @(mutter|metacity|xfwm4|kwin) ]]; then
+        # A bus that starts no services on demand: each would outlive the scenario (kwin's asks for
+        # kglobalaccel5, xfwm4's for xfconfd); the managers go on with their defaults without them.
         local address pid
-        { read -r address && read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 \
-            2>>"$WORK/wm.log") || fail "no session bus for $E2E_WM: $(cat "$WORK/wm.log")"
+        cat >"$WORK/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$WORK</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+        { read -r address && read -r pid; } < <(dbus-daemon --config-file="$WORK/bus.conf" --fork \
+            --print-address=1 --print-pid=1 2>>"$WORK/wm.log") ||
+            fail "no session bus for $E2E_WM: $(cat "$WORK/wm.log")"
         E2E_PIDS+=("$pid")
         bus=(env DBUS_SESSION_BUS_ADDRESS="$address")
     fi
@@ -222,13 +239,16 @@ requires_wm() {
 }
 
 # active_window: the window with the keyboard: the window manager's active window, or on a bare server
-# the X input focus (a top-level window of the program, or root/none when the keyboard is lost).
+# the X input focus (a top-level window of the program, or root/none when the keyboard is lost). xfwm4
+# gives a new window the input focus but names no active window until one is activated by request: with
+# no active window named, the input focus counts.
 active_window() {
-    local line id
+    local line id=
     if with_wm; then
         line=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)
         id=${line##* }
-    else
+    fi
+    if [[ -z $id || $id == 0x0 || $id != 0x* ]]; then
         id=$(xdotool getwindowfocus 2>/dev/null)
     fi
     [[ $id == 0x* ]] && id=$((id))
