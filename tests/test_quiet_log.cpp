@@ -190,7 +190,7 @@ void TestQuietLog::platformChoice()
         qunsetenv(name);
     qputenv("QT_QPA_PLATFORM", saved);
     QCOMPARE(chose, chooses);
-    QCOMPARE(result, chooses ? QByteArray("xcb") : platform);
+    QCOMPARE(result, chooses ? QByteArray("xcb;wayland") : platform);
     QCOMPARE(afterwards, platform); // the user's setting, or none, once the application object exists
 }
 

@@ -57,7 +57,9 @@ bool PreferX11(int argc, char** argv)
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !wayland || qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Wayland next: a DISPLAY left over from another session (after ssh or su) may name no X server, or
+    // one that refuses this program, and Qt then goes on to the next platform of the list.
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     return true;
 }
 

@@ -17,7 +17,8 @@ void PrepareApplication();
 void IgnoreRelativeBaseFolders();
 // Before the application object exists: on a desktop that offers both Wayland and X11 (Xwayland),
 // choose X11, where a program may centre its windows and keep one above the others, as the windows
-// here do. The user's own choice (QT_QPA_PLATFORM, -platform) always wins. True when it chose.
+// here do, and Wayland when X does not let the program in. The user's own choice (QT_QPA_PLATFORM,
+// -platform) always wins. True when it chose.
 bool PreferX11(int argc, char** argv);
 // After the application object exists: take the choice back out of the environment, so that the
 // programs started later (the browser) see the desktop as the user set it up.

@@ -3,9 +3,10 @@
 #include "assets/ImageList.h"
 #include "shell/services/Identity.h"
 #include "shell/services/Steps.h"
+#include "ui/FrameExtents.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QTimer>
@@ -51,6 +52,42 @@ protected:
 
 private:
     FormLife* form_;
+};
+
+// Under a window manager that did not say beforehand how large it makes the window's frame: waits
+// until the window is on the screen and framed, centres the frame then (the window moves by half the
+// title bar), and goes away. Gives up two seconds after the window came on the screen: a manager that
+// has not framed it by then gives it no title bar.
+class CentreOnceFramed : public QObject
+{
+public:
+    CentreOnceFramed(FormLife* form, QWindow* window) : QObject(window), form_(form), window_(window)
+    {
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, &CentreOnceFramed::Look);
+        connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (visible)
+                timer_.start();
+        });
+        if (window->isVisible())
+            timer_.start();
+    }
+
+private:
+    void Look()
+    {
+        if (const std::optional<QMargins> frame = FrameExtents::Current(window_)) {
+            form_->CentreFrame(window_, *frame);
+            deleteLater();
+        } else if (++looks_ >= 100) {
+            deleteLater();
+        }
+    }
+
+    FormLife* form_;
+    QWindow* window_;
+    QTimer timer_;
+    int looks_ = 0;
 };
 
 FormLife::FormLife(QWidget* widget, int clientWidth, int clientHeight, const QColor& background)
@@ -126,10 +163,28 @@ void FormLife::PlaceInCentre()
     if (!screen)
         return;
     widget_->adjustSize();
-    place_ = CentredIn(screen->availableGeometry(), widget_->size());
+    QWindow* window = widget_->windowHandle();
+    // The frame is centred, title bar and borders included, as soon as the window manager says how
+    // large it makes them: before the window is shown when it answers at once, else once it has framed
+    // the window. On a bare server the window is its own frame.
+    const FrameExtents::Answer answer = window ? FrameExtents::Ask(window) : FrameExtents::Answer{};
+    place_ =
+        CentredIn(screen->availableGeometry(), widget_->size().grownBy(answer.frame.value_or(QMargins())));
     widget_->move(place_);
-    if (QWindow* window = widget_->windowHandle())
+    if (window) {
         PlaceFrame(window);
+        if (answer.managed && !answer.frame)
+            new CentreOnceFramed(this, window);
+    }
+}
+
+void FormLife::CentreFrame(QWindow* window, const QMargins& frame)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    place_ = CentredIn(screen->availableGeometry(), widget_->size().grownBy(frame));
+    window->setFramePosition(place_);
 }
 
 void FormLife::PlaceFrame(QWindow* window)
@@ -192,10 +247,33 @@ Form::Form(int clientWidth, int clientHeight, const QColor& background, Qt::Wind
 {
     setCentralWidget(Client());
     layout()->setSizeConstraint(QLayout::SetFixedSize); // no resizing; the menu bar adds its own height
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && Client()->isAncestorOf(now))
+            keyboardHome_ = now;
+    });
 }
 
 void Form::closeEvent(QCloseEvent* event)
 {
     Unload();
     event->accept();
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        KeyboardBackFromMenuBar();
+    return QMainWindow::event(event);
+}
+
+void Form::KeyboardBackFromMenuBar()
+{
+    // A menu opened from the keyboard takes the focus into the menu bar and gives it back when it closes
+    // by a key or a choice. Closed because another window took the keyboard, it leaves the focus in the
+    // bar, where typed letters go nowhere: the window comes back with the focus where it was.
+    QWidget* bar = menuWidget();
+    if (!bar || !keyboardHome_ || QApplication::activePopupWidget())
+        return;
+    if (focusWidget() == nullptr || focusWidget() == bar)
+        keyboardHome_->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -3,10 +3,12 @@
 // Form_Load run once at creation, Form_Unload run on every unload (close box, Exit, shutdown), then
 // discarded so that the next reference builds it afresh.
 #include <QMainWindow>
+#include <QPointer>
 #include <typeindex>
 #include <vector>
 
 class QDialog;
+class QMargins;
 class QWindow;
 
 // What every window shares, whichever Qt class draws it (a main window, or a dialog for About).
@@ -55,7 +57,10 @@ private:
     // the centre of the screen.
     void PlaceInCentre();
     void PlaceFrame(QWindow* window);
+    // Centres the window by the frame the window manager has put around it.
+    void CentreFrame(QWindow* window, const QMargins& frame);
     friend class PlaceOnFirstShow;
+    friend class CentreOnceFramed;
 
     QWidget* widget_;
     QWidget* client_;
@@ -80,6 +85,12 @@ protected:
     Form(int clientWidth, int clientHeight, const QColor& background, Qt::WindowFlags extraButtons = {});
 
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void KeyboardBackFromMenuBar();
+
+    QPointer<QWidget> keyboardHome_; // the control in the client area that last had the keyboard
 };
 
 // The one instance of window class T, created (and loaded) on first reference.

@@ -2,7 +2,7 @@
 # is run as:  bash <scenario>.sh <path to the lumenfold program>
 #
 # A scenario gets its own Xvfb (on a free display number, of SCREEN size), under the window manager
-# LUMENFOLD_E2E_WM names (openbox) or none, its own HOME, settings and
+# LUMENFOLD_E2E_WM names (openbox, mutter, kwin, xfwm4, metacity, icewm) or none, its own HOME, settings and
 # runtime folders, and a stand-in xdg-open that only records the addresses handed to it. It drives the
 # real program with X input (xdotool) and looks at it only from outside (xdotool, xwininfo, xprop,
 # import). Every process it starts is killed by PID and the folders are removed when the script ends,
@@ -20,7 +20,7 @@ TITLE="ZK Lumenfold v$VERSION"
 TITLE_MAIN="^${TITLE//./\\.}\$"  # question, reading and farewell windows
 TITLE_BOX='^ZK Lumenfold$'          # message boxes
 TIMEOUT=20                          # seconds; generous, only for waiting
-E2E_WM=${LUMENFOLD_E2E_WM:-none}    # none (bare X server) or openbox
+E2E_WM=${LUMENFOLD_E2E_WM:-none}    # none (bare X server) or a window manager of start_wm
 SCREEN=${SCREEN:-1024x768x24}       # a scenario may set it before e2e_begin
 
 E2E_PIDS=()
@@ -103,7 +103,10 @@ e2e_begin() {
     local tools=(Xvfb xdpyinfo xdotool xwininfo xprop xmodmap import timeout md5sum iconv od)
     case $E2E_WM in
     none) ;;
-    openbox) tools+=(openbox wmctrl) ;;
+    openbox | icewm) tools+=("$E2E_WM" wmctrl) ;;
+    mutter | metacity) tools+=("$E2E_WM" dbus-daemon wmctrl) ;;
+    xfwm4) tools+=(xfwm4 dbus-daemon wmctrl) ;;
+    kwin) tools+=(kwin_x11 dbus-daemon wmctrl) ;;
     *) fail "unknown window manager '$E2E_WM'" ;;
     esac
     for tool in "${tools[@]}"; do
@@ -169,18 +172,63 @@ EOF
     [[ -n $number ]] || fail "no free display found: $(cat "$WORK/xvfb.log")"
     export DISPLAY=:$number
     wait_until xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
-    [[ $E2E_WM == openbox ]] && start_openbox
+    with_wm && start_wm
     e2e_log "display $DISPLAY ($SCREEN, window manager: $E2E_WM), folder $WORK"
 }
 
-# Starts openbox with its stock behaviour (new windows get the focus, the focus follows clicks) and
-# waits until it has taken over the screen.
-start_openbox() {
-    mkdir -p "$WORK/config/openbox" || fail "mkdir"
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+# Starts the window manager E2E_WM with its stock behaviour (new windows get the focus, the focus
+# follows clicks) and waits until it has taken over the screen. The desktops' managers want a session
+# bus: each gets a private one. kwin draws its title bars with Breeze (kwin-style-breeze); it and xfwm4
+# run without compositing, which changes nothing a scenario looks at and starts them sooner (mutter 43
+# always composites).
+start_wm() {
+    local bus=() wm=()
+    case $E2E_WM in
+    openbox) wm=(openbox --sm-disable) ;;
+    icewm) wm=(icewm) ;;
+    mutter) wm=(mutter --x11 --replace --sm-disable) ;;
+    metacity) wm=(metacity --replace --sm-disable) ;;
+    xfwm4) wm=(xfwm4 --replace --compositor=off --sm-client-disable) ;;
+    kwin) wm=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
+    esac
+    if [[ $E2E_WM == openbox ]]; then
+        mkdir -p "$WORK/config/openbox" || fail "mkdir"
+    fi
+    if [[ $E2E_WM == @(mutter|metacity|xfwm4|kwin) ]]; then
+        # A bus that starts no services on demand: each would outlive the scenario (kwin's asks for
+        # kglobalaccel5, xfwm4's for xfconfd); the managers go on with their defaults without them.
+        local address pid
+        cat >"$WORK/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$WORK</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+        { read -r address && read -r pid; } < <(dbus-daemon --config-file="$WORK/bus.conf" --fork \
+            --print-address=1 --print-pid=1 2>>"$WORK/wm.log") ||
+            fail "no session bus for $E2E_WM: $(cat "$WORK/wm.log")"
+        E2E_PIDS+=("$pid")
+        bus=(env DBUS_SESSION_BUS_ADDRESS="$address")
+    fi
+    "${bus[@]}" "${wm[@]}" >>"$WORK/wm.log" 2>&1 &
     E2E_PIDS+=($!)
-    wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id #'* ]]; }
-    wait_until wm_ready || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+    # The manager names its check window on the root once it manages the screen; the desktops' managers
+    # take a few seconds for that.
+    wm_ready() {
+        local line
+        line=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) && [[ $line == *'window id #'* ]] &&
+            xprop -id "${line##* }" _NET_WM_NAME >/dev/null 2>&1
+    }
+    local TIMEOUT=60
+    wait_until wm_ready || fail "$E2E_WM did not start: $(cat "$WORK/wm.log")"
 }
 
 with_wm() { [[ $E2E_WM != none ]]; }
@@ -188,19 +236,22 @@ with_wm() { [[ $E2E_WM != none ]]; }
 # requires_wm: a scenario about what only a window manager shows skips itself on a bare server.
 requires_wm() {
     if ! with_wm; then
-        e2e_log "SKIP: needs a window manager (LUMENFOLD_E2E_WM=openbox)"
+        e2e_log "SKIP: needs a window manager (LUMENFOLD_E2E_WM=openbox, for one)"
         exit 77
     fi
 }
 
 # active_window: the window with the keyboard: the window manager's active window, or on a bare server
-# the X input focus (a top-level window of the program, or root/none when the keyboard is lost).
+# the X input focus (a top-level window of the program, or root/none when the keyboard is lost). xfwm4
+# gives a new window the input focus but names no active window until one is activated by request: with
+# no active window named, the input focus counts.
 active_window() {
-    local line id
+    local line id=
     if with_wm; then
         line=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)
         id=${line##* }
-    else
+    fi
+    if [[ -z $id || $id == 0x0 || $id != 0x* ]]; then
         id=$(xdotool getwindowfocus 2>/dev/null)
     fi
     [[ $id == 0x* ]] && id=$((id))
@@ -269,6 +320,57 @@ frame_origin() {
         fi
     fi
     echo "$((x - left)) $((y - top))"
+}
+
+# frame_extents ID: "left right top bottom" of the window manager's frame around the window (title bar
+# and borders), once the manager has put it there; "0 0 0 0" on a bare server.
+frame_extents() {
+    local line=
+    has_extents() {
+        line=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) && [[ $line == *=* ]]
+    }
+    if ! with_wm; then
+        echo "0 0 0 0"
+        return
+    fi
+    wait_until has_extents "$1" || fail "window $1 has no frame (no _NET_FRAME_EXTENTS)"
+    tr -d ',' <<<"${line#*= }"
+}
+
+# work_area: "x y width height" of the part of the screen the window manager leaves to windows
+# (_NET_WORKAREA, without its panels), or the whole screen.
+work_area() {
+    local line x y w h
+    line=$(xprop -root _NET_WORKAREA 2>/dev/null)
+    if [[ $line == *=* ]]; then
+        IFS=', ' read -r x y w h _ <<<"${line#*= }"
+        echo "$x $y $w $h"
+        return
+    fi
+    xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print 0, 0, d[1], d[2]}'
+}
+
+# check_centred ID WHAT: the window with its frame (title bar and borders) lies in the centre of the work
+# area, its centre on the area's middle pixel; a frame larger than the area keeps its top-left corner in
+# it.
+check_centred() {
+    local got= expected=
+    centred() {
+        local ax ay aw ah x y w h left right top bottom fw fh ex ey
+        read -r ax ay aw ah < <(work_area)
+        read -r left right top bottom < <(frame_extents "$1")
+        read -r w h < <(window_size "$1")
+        read -r x y < <(window_position "$1")
+        fw=$((w + left + right)) fh=$((h + top + bottom))
+        ex=$((ax + (aw - 1) / 2 - fw / 2)) ey=$((ay + (ah - 1) / 2 - fh / 2))
+        ((ex < ax)) && ex=$ax
+        ((ey < ay)) && ey=$ay
+        got="$((x - left)) $((y - top))"
+        expected="$ex $ey (its ${fw}x$fh frame in the work area ${aw}x$ah at $ax,$ay)"
+        [[ "$got" == "${expected%% (*}" ]]
+    }
+    # A window manager that has not said how large the frame is moves the window once it has framed it.
+    wait_until centred "$1" || fail "$2: top-left corner of its frame at $got, expected $expected"
 }
 
 # wm_close ID: asks the window manager to close the window, as its close box does.

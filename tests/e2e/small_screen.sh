@@ -9,14 +9,7 @@ e2e_begin
 start_app
 wait_window "$APP_PID" "$TITLE_MAIN"
 main=$WIN
-read -r w h < <(window_size "$main")
-read -r x y < <(frame_origin "$main")
-if with_wm; then
-    ((x >= 0 && y >= 0)) || fail "question window's frame starts off the screen at $x,$y"
-else
-    # Centred on the middle pixel of the 640x480 area (319,239).
-    check_eq "$(window_position "$main")" "$((319 - w / 2)) $((239 - h / 2))" "position of the question window"
-fi
+check_centred "$main" "question window"
 focus "$main"
 make_reading "$main"
 reading=$WIN

@@ -1,0 +1,26 @@
+#pragma once
+// The window manager's frame around a top-level window (title bar and borders), learnt before the
+// window is on the screen, so that a window can be placed by its frame as well as by its inside.
+#include <QMargins>
+#include <optional>
+
+class QWindow;
+
+namespace FrameExtents
+{
+
+// What the window manager says of the frame it will put around the window.
+struct Answer {
+    bool managed = false;          // a window manager runs on this X11 display
+    std::optional<QMargins> frame; // its answer, when it gave one in time
+};
+
+// Asks the window manager (_NET_REQUEST_FRAME_EXTENTS) before the window is shown and awaits the
+// answer for a moment. Not managed on a window system other than X11 and on a bare X server; no
+// frame under a manager that does not offer the request or does not answer in time.
+Answer Ask(QWindow* window);
+
+// The frame the window manager has put around the window (_NET_FRAME_EXTENTS), once it has.
+std::optional<QMargins> Current(QWindow* window);
+
+} // namespace FrameExtents
