@@ -133,7 +133,11 @@ void frmDisplay::ShowReading(int i)
 {
     using namespace modLumenfold;
     // Each field stands alone: one that cannot be written keeps what it showed.
-    Step([i] { form<frmDisplay>().picTC->SetPicture(form<frmMain>().IMGCard.ListImages(i)); });
+    // Each picture at the density of the window's screen.
+    Step([i] {
+        PictureBox* box = form<frmDisplay>().picTC;
+        box->SetPicture(form<frmMain>().IMGCard.ListImages(i, box->devicePixelRatioF()));
+    });
     // The names also name the pictures for screen readers.
     Step([i] {
         frmDisplay& display = form<frmDisplay>();
@@ -141,7 +145,10 @@ void frmDisplay::ShowReading(int i)
         display.picTC->setAccessibleName(CardNames[i]);
     });
     Step([i] { form<frmDisplay>().lblMoreAboutTarotCard->setText(CardMeanings[i]); });
-    Step([i] { form<frmDisplay>().picGems->SetPicture(form<frmMain>().IMGGems.ListImages(i)); });
+    Step([i] {
+        PictureBox* box = form<frmDisplay>().picGems;
+        box->SetPicture(form<frmMain>().IMGGems.ListImages(i, box->devicePixelRatioF()));
+    });
     Step([i] {
         frmDisplay& display = form<frmDisplay>();
         ShowName(display.lblGems, *display.picGems, CrystalNames[i]);
