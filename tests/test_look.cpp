@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,31 @@ namespace
 // A forum-link-like text: two lines at 331 pixels, one line far wider than 120.
 const QString Text =
     QStringLiteral("Click here to visit www.orrisel.example, the most popular discussion forum online!");
+
+// The colour a grabbed widget shows at a logical pixel: the device pixel at its centre, whatever the
+// screen's scale.
+QColor Logical(const QImage& image, QPoint at)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>((at.x() + 0.5) * ratio),
+                            static_cast<int>((at.y() + 0.5) * ratio));
+}
+
+// Black, or at a fractional scale (1.25: a 19-pixel box is 23.75 screen pixels high) nearly so: an edge
+// that falls between screen pixels is shared by two, as Qt draws it.
+bool IsBlack(const QColor& colour, qreal ratio)
+{
+    if (qFuzzyCompare(ratio, std::round(ratio)))
+        return colour == QColor(Qt::black);
+    return std::max({colour.red(), colour.green(), colour.blue()}) <= 0x40;
+}
+
+// The first logical pixel inside a one-pixel edge whose screen pixels are its own: the next one, or at a
+// fractional scale the one after, as the edge's last screen pixel is shared with the inside.
+int Inside(const QImage& image)
+{
+    return qFuzzyCompare(image.devicePixelRatio(), std::round(image.devicePixelRatio())) ? 1 : 2;
+}
 
 } // namespace
 
@@ -143,7 +170,7 @@ private slots:
     }
 
     // A flat edge is one black line, also around a box whose text is white, with the row's background
-    // inside it.
+    // inside it; under Qt's scaling the line is one logical pixel wide.
     void flatBordersAreOneBlackLine()
     {
         QWidget window;
@@ -165,15 +192,21 @@ private slots:
              {static_cast<QWidget*>(many), static_cast<QWidget*>(one), static_cast<QWidget*>(picture)}) {
             const QImage image = box->grab().toImage();
             const QString name = QString::fromLatin1(box->metaObject()->className());
-            for (const QPoint edge : {QPoint(0, 0), QPoint(image.width() - 1, image.height() / 2),
-                                      QPoint(image.width() / 2, image.height() - 1)})
-                QVERIFY2(image.pixelColor(edge) == QColor(Qt::black), qPrintable(name));
+            const int w = box->width(), h = box->height();
+            for (const QPoint edge : {QPoint(0, 0), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1)})
+                QVERIFY2(IsBlack(Logical(image, edge), image.devicePixelRatio()),
+                         qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                        .arg(name)
+                                        .arg(edge.x())
+                                        .arg(edge.y())
+                                        .arg(Logical(image, edge).name())));
             // One line only: the pixel inside it is the background already.
-            const QColor inside = image.pixelColor(1, image.height() / 2);
+            const QColor inside = Logical(image, {Inside(image), h / 2});
             QVERIFY2(inside != QColor(Qt::black), qPrintable(name));
         }
-        QCOMPARE(many->grab().toImage().pixelColor(1, 1), teal);
-        QCOMPARE(one->grab().toImage().pixelColor(1, 9), QColor(White));
+        const QImage manyImage = many->grab().toImage(), oneImage = one->grab().toImage();
+        QCOMPARE(Logical(manyImage, {Inside(manyImage), Inside(manyImage)}), teal);
+        QCOMPARE(Logical(oneImage, {Inside(oneImage), 9}), QColor(White));
     }
 
     // Among siblings a row listed earlier lies in front, whatever the order the controls were made.

@@ -402,6 +402,26 @@ private slots:
         const QImage image = button->grab().toImage();
         const QRgb face = qRgb(224, 224, 224);
         const QRgb dot = button->palette().color(QPalette::ButtonText).rgb();
+        if (image.devicePixelRatio() != 1.0) {
+            // At a scale the edges fall between screen pixels; what must hold is that nothing tints the
+            // face (the style's focus frame is blue), that the face is the button's grey, and that the
+            // dots are there along the top.
+            int faces = 0;
+            bool dotsSeen = false;
+            const int top = qRound(4 * image.devicePixelRatio());
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb seen = image.pixel(x, y);
+                    QVERIFY2(qRed(seen) == qGreen(seen) && qGreen(seen) == qBlue(seen),
+                             qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(seen, 8, 16)));
+                    faces += seen == face;
+                    if (std::abs(y - top) <= 1 && x > top && x < image.width() - top && qRed(seen) < 160)
+                        dotsSeen = true;
+                }
+            QVERIFY(faces > image.width() * image.height() / 2);
+            QVERIFY(dotsSeen);
+            return;
+        }
         // Inside the black outline of the button Enter presses and the two-pixel raised edge.
         const QRect dots = image.rect().adjusted(4, 4, -4, -4);
         QStringList wrong;

@@ -1,6 +1,8 @@
 // The reading window: the six fields, the picture boxes, focus and keys, and the ways out. The menu bar
 // it shares with the question window is tested in test_shared_menu.
+#include "assets/ImageList.h"
 #include "reading/modLumenfold.h"
+#include "support/ImageListProbe.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
 #include "ui/Look.h"
@@ -38,8 +40,9 @@ private slots:
             QCOMPARE(display.lblMoreAboutTarotCard->text(), CardMeanings[i]);
             QCOMPARE(display.lblGems->text(), CrystalNames[i]);
             QCOMPARE(display.lblMoreAboutgems->text(), CrystalDescriptions[i]);
-            QVERIFY(SamePicture(display.picTC->pixmap(), main.IMGCard.ListImages(i)));
-            QVERIFY(SamePicture(display.picGems->pixmap(), main.IMGGems.ListImages(i)));
+            const qreal ratio = display.devicePixelRatioF();
+            QVERIFY(SamePicture(display.picTC->pixmap(), main.IMGCard.ListImages(i, ratio)));
+            QVERIFY(SamePicture(display.picGems->pixmap(), main.IMGGems.ListImages(i, ratio)));
             display.cmdBack->click();
         }
     }
@@ -110,6 +113,50 @@ private slots:
             QCOMPARE(form<frmDisplay>().picTC->geometry(), row.card);
             QCOMPARE(form<frmDisplay>().picGems->geometry(), row.crystal);
         }
+    }
+
+    // The pictures at the density of the window's screen, at the place and logical size of the 1x ones.
+    // At a device pixel ratio of 2 the picture area shows the 2x drawing pixel for pixel (the generator's
+    // 2x file, decoded), not the 1x picture stretched; on an ordinary screen it shows the 1x file and no
+    // 2x file is decoded.
+    void picturesAtTheScreensDensity()
+    {
+        frmDisplay& display = ShownReading(13); // Death and Obsidian, the one 135-pixel crystal
+        const qreal ratio = display.devicePixelRatioF();
+        const int density = Assets::DensityFor(ratio);
+        const struct {
+            PictureBox* box;
+            QString file;
+            QSize size;
+        } pictures[] = {
+            {display.picTC, QStringLiteral(":/cards/13.jpg"), {142, 250}},
+            {display.picGems, QStringLiteral(":/crystals/13.jpg"), {135, 135}},
+        };
+        for (const auto& picture : pictures) {
+            QCOMPARE(picture.box->pixmap().devicePixelRatio(), double(density));
+            QCOMPARE(picture.box->size(), picture.size + QSize(2, 2));
+            const QImage drawn(Assets::AtDensity(picture.file, density));
+            QCOMPARE(drawn.size(), picture.size * density);
+            QCOMPARE(picture.box->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                     drawn.convertToFormat(QImage::Format_RGB32));
+            if (!qFuzzyCompare(ratio, 2.0) && !qFuzzyCompare(ratio, 1.0))
+                continue; // resampled to the screen: checked by eye on the reading sheet
+            // What the window shows inside the one-pixel border, in device pixels.
+            const QImage shown = picture.box->grab()
+                                     .toImage()
+                                     .copy(QRect(QPoint(density, density), picture.size * density))
+                                     .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, drawn.convertToFormat(QImage::Format_RGB32));
+        }
+        const frmMain& main = form<frmMain>();
+        if (density == 1) {
+            QCOMPARE(ImageListProbe::Decoded(main.IMGCard, 2), 0);
+            QCOMPARE(ImageListProbe::Decoded(main.IMGGems, 2), 0);
+        } else {
+            QCOMPARE(ImageListProbe::Decoded(main.IMGCard, 1), 0);
+            QCOMPARE(ImageListProbe::Decoded(main.IMGGems, 1), 0);
+        }
+        display.cmdBack->click();
     }
 
     void refusedIndexKeepsTheFields()

@@ -1,23 +1,60 @@
 #include "assets/ImageList.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <stdexcept>
 
-ImageList::ImageList(const QString& folder, int count)
-    : folder_(folder), count_(count), pictures_(static_cast<std::size_t>(count))
+namespace Assets
 {
+
+int DensityFor(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 ? Densities : 1;
 }
 
-const QPixmap& ImageList::ListImages(int position) const
+QString AtDensity(const QString& path, int density)
+{
+    if (density == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(density) + path.mid(dot);
+}
+
+namespace
+{
+
+// A built-in image at a density, marked with its ratio (Qt marks an "@2x" file so, unless told not to
+// by QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING: the pictures' size must not hang on that).
+QImage Read(const QString& path, int density, const char* format)
+{
+    QImageReader reader(AtDensity(path, density), format);
+    QImage image = reader.read();
+    image.setDevicePixelRatio(density);
+    return image;
+}
+
+} // namespace
+
+} // namespace Assets
+
+ImageList::ImageList(const QString& folder, int count) : folder_(folder), count_(count)
+{
+    for (auto& pictures : pictures_)
+        pictures.resize(static_cast<std::size_t>(count));
+}
+
+const QPixmap& ImageList::ListImages(int position, qreal devicePixelRatio) const
 {
     if (position < 1 || position > count_)
         throw std::out_of_range("picture position out of range");
-    QPixmap& picture = pictures_[static_cast<std::size_t>(position - 1)];
+    const int density = Assets::DensityFor(devicePixelRatio);
+    const auto set = static_cast<std::size_t>(density - 1);
+    QPixmap& picture = pictures_[set][static_cast<std::size_t>(position - 1)];
     if (picture.isNull()) {
         // Read straight into the set: the pictures are held here, not in the shared pixmap cache.
-        QImageReader reader(QStringLiteral("%1/%2.jpg").arg(folder_).arg(position, 2, 10, QLatin1Char('0')),
-                            "JPG");
-        picture = QPixmap::fromImage(reader.read());
+        picture = QPixmap::fromImage(Assets::Read(
+            QStringLiteral("%1/%2.jpg").arg(folder_).arg(position, 2, 10, QLatin1Char('0')), density, "JPG"));
     }
     return picture;
 }
@@ -41,14 +78,26 @@ void PrepareDecoder()
     reader.canRead();
 }
 
-QPixmap AppIcon()
+QPixmap AppIcon(qreal devicePixelRatio)
 {
-    return QPixmap(QStringLiteral(":/ui/icon.png"));
+    return QPixmap::fromImage(Read(QStringLiteral(":/ui/icon.png"), DensityFor(devicePixelRatio), "PNG"));
 }
 
-QPixmap HandCursorImage(bool monochrome)
+QIcon WindowIcon()
 {
-    return QPixmap(monochrome ? QStringLiteral(":/ui/hand-mono.png") : QStringLiteral(":/ui/hand.png"));
+    // The application's ratio is the largest of its screens'; an ordinary screen gets the 1x icon alone.
+    QIcon icon(AppIcon());
+    const int density = DensityFor(qApp->devicePixelRatio());
+    if (density > 1)
+        icon.addPixmap(AppIcon(qApp->devicePixelRatio()));
+    return icon;
+}
+
+QPixmap HandCursorImage(bool monochrome, qreal devicePixelRatio)
+{
+    return QPixmap::fromImage(
+        Read(monochrome ? QStringLiteral(":/ui/hand-mono.png") : QStringLiteral(":/ui/hand.png"),
+             DensityFor(devicePixelRatio), "PNG"));
 }
 
 } // namespace Assets

@@ -4,6 +4,7 @@
 #include "ui/Look.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
@@ -11,11 +12,28 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
+namespace
+{
+
+// The hand at the density nearest the screens' ratio: a cursor is shown pixel for pixel, never scaled,
+// so 1.25 keeps the 32-pixel hand and 1.5 takes the 64-pixel one.
+QCursor MakeHandCursor(bool monochrome)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const QPixmap hand = Assets::HandCursorImage(monochrome, ratio >= 1.5 ? ratio : 1.0);
+    // The tip of the index finger is the hot spot, (12, 2) of the 32-pixel hand. X11 takes it in the
+    // image's own pixels; Wayland in the logical pixels of the window.
+    const int scale =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? qRound(hand.devicePixelRatio()) : 1;
+    return QCursor(hand, 12 * scale, 2 * scale);
+}
+
+} // namespace
+
 QCursor LinkCursor(HandCursor kind)
 {
-    // The tip of the index finger is the hot spot.
-    static const QCursor colour(Assets::HandCursorImage(false), 12, 2);
-    static const QCursor mono(Assets::HandCursorImage(true), 12, 2);
+    static const QCursor colour = MakeHandCursor(false);
+    static const QCursor mono = MakeHandCursor(true);
     return kind == HandCursor::Monochrome ? mono : colour;
 }
 
@@ -58,18 +76,29 @@ PictureBox::PictureBox(const char* name, QWidget* parent) : QLabel(parent)
 void PictureBox::SetPicture(const QPixmap& picture)
 {
     setPixmap(picture);
+    // The picture's logical size: a 2x picture takes the place of the 1x one.
+    const QSize size = picture.deviceIndependentSize().toSize();
     const int border = frameWidth();
-    setGeometry(x(), y(), picture.width() + 2 * border, picture.height() + 2 * border);
+    setGeometry(x(), y(), size.width() + 2 * border, size.height() + 2 * border);
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureBox::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QPixmap picture = pixmap();
+    if (!picture.isNull()) {
+        // Pixel for pixel where the picture's density is the screen's. Where it is not (a 2x picture on
+        // a screen at 1.25 or 1.5), it is resampled smoothly rather than by dropping pixels.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              !qFuzzyCompare(picture.devicePixelRatio(), devicePixelRatioF()));
+        painter.drawPixmap(QRectF(contentsRect().topLeft(), picture.deviceIndependentSize()), picture,
+                           QRectF(picture.rect()));
+    }
     if (!hasFocus())
         return;
     // Drawn here rather than by the style, which may show focus only after a key press: black dots on
     // white, visible on any picture.
-    QPainter painter(this);
     const QRect inside = contentsRect().adjusted(1, 1, -2, -2);
     painter.setPen(Qt::white);
     painter.drawRect(inside);

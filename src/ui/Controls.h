@@ -38,7 +38,7 @@ class PictureBox : public QLabel
     Q_OBJECT
 public:
     PictureBox(const char* name, QWidget* parent);
-    // Takes the picture's size plus its border, keeping the top-left corner.
+    // Takes the picture's logical size plus its border, keeping the top-left corner.
     void SetPicture(const QPixmap& picture);
 
 protected:

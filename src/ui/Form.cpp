@@ -100,7 +100,7 @@ FormLife::FormLife(QWidget* widget, int clientWidth, int clientHeight, const QCo
     client_->setPalette(fill);
     client_->setAutoFillBackground(true);
     widget_->setWindowTitle(Identity::Title);
-    widget_->setWindowIcon(QIcon(Assets::AppIcon()));
+    widget_->setWindowIcon(Assets::WindowIcon());
     new PlaceOnFirstShow(this, widget_);
 }
 

@@ -27,7 +27,7 @@ frmAbout::frmAbout()
     QWidget* w = Client();
 
     picIcon = new PictureBox("picIcon", w);
-    picIcon->SetPicture(Assets::AppIcon());
+    picIcon->SetPicture(Assets::AppIcon(picIcon->devicePixelRatioF()));
     picIcon->setFocusPolicy(Qt::StrongFocus);
     cmdOK = new CommandButton(QStringLiteral("&OK"), w);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

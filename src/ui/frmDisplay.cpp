@@ -139,7 +139,11 @@ void ShowPanel(PictureBox* frmDisplay::*picture, QLabel* frmDisplay::*name, QLab
                ImageList frmMain::*pictures, const modLumenfold::TextTable& names,
                const modLumenfold::TextTable& texts, int i)
 {
-    Step([=] { (form<frmDisplay>().*picture)->SetPicture((form<frmMain>().*pictures).ListImages(i)); });
+    // The picture at the density of the window's screen.
+    Step([=] {
+        PictureBox* box = form<frmDisplay>().*picture;
+        box->SetPicture((form<frmMain>().*pictures).ListImages(i, box->devicePixelRatioF()));
+    });
     Step([=, &names] {
         frmDisplay& display = form<frmDisplay>();
         ShowName(display.*name, *(display.*picture), names[i]);

@@ -46,7 +46,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     QWidget* w = Client();
 
     Picture1 = new PictureBox("Picture1", w);
-    Picture1->setPixmap(Assets::AppIcon());
+    Picture1->setPixmap(Assets::AppIcon(Picture1->devicePixelRatioF()));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Label1 = MakeLabel("Label1", w, Identity::Title);
     Label2 = MakeLabel("Label2", w, QString());

@@ -19,7 +19,9 @@ void Prepare()
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
-    qputenv("QT_SCALE_FACTOR", "1");
+    // Qt's own scaling, 1 unless a run asks for another scale (the layout checks run at 1.25 to 2 too).
+    const QByteArray scale = qgetenv("LUMENFOLD_TEST_SCALE");
+    qputenv("QT_SCALE_FACTOR", scale.isEmpty() ? QByteArray("1") : scale);
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every test process runs quiet and repeatable: offscreen platform, Fusion style, 96 dpi, and private
-// runtime and settings folders, so no test ever touches the real user's settings.
+// runtime and settings folders, so no test ever touches the real user's settings. The screen's scale is
+// 1, or LUMENFOLD_TEST_SCALE (Qt's QT_SCALE_FACTOR) where a run asks for another.
 #include <QApplication>
 #include <QtTest>
 

@@ -1782,13 +1782,16 @@ QString RomanNumeral(int number)
     return result;
 }
 
-QImage DrawCard(int position)
+QImage DrawCard(int position, int density)
 {
     const CardFace& face = Face(position);
-    QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
+    QImage image(CardWidth * density, CardHeight * density, QImage::Format_RGB32);
     image.fill(Paper);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // The same drawing in finer pixels: every coordinate below is the 1x picture's.
+    if (density != 1)
+        p.scale(density, density);
 
     // the card's edge and its double frame
     const QColor ink = face.frame.darker(125);

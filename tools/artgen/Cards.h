@@ -14,6 +14,8 @@ inline constexpr int CardCount = 21;
 // position 1..21
 QString CardName(int position);
 QString RomanNumeral(int number);
-QImage DrawCard(int position);
+// density 1: the picture the program shows on an ordinary screen; 2: the same card drawn with twice the
+// pixels each way, for screens at twice the density.
+QImage DrawCard(int position, int density = 1);
 
 } // namespace artgen

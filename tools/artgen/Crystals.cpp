@@ -1163,18 +1163,21 @@ int CrystalSide(int position)
     return position == 13 ? 135 : 134;
 }
 
-QImage DrawCrystal(int position)
+QImage DrawCrystal(int position, int density)
 {
     const int side = CrystalSide(position);
-    QImage image(side, side, QImage::Format_RGB32);
+    QImage image(side * density, side * density, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // The same drawing in finer pixels: every coordinate below is the 1x picture's.
+    if (density != 1)
+        p.scale(density, density);
     const QPointF centre(side / 2.0, side / 2.0);
     // the dark ground, with a soft pool of light where the stone lies
-    p.fillRect(image.rect(), Radial(centre + QPointF(-10, -14), side * 0.9,
-                                    {{0, QColor(0x3c, 0x38, 0x46)},
-                                     {0.55, QColor(0x1a, 0x18, 0x20)},
-                                     {1, QColor(0x08, 0x08, 0x0a)}}));
+    p.fillRect(QRect(0, 0, side, side), Radial(centre + QPointF(-10, -14), side * 0.9,
+                                               {{0, QColor(0x3c, 0x38, 0x46)},
+                                                {0.55, QColor(0x1a, 0x18, 0x20)},
+                                                {1, QColor(0x08, 0x08, 0x0a)}}));
     p.translate(centre);
     Rng rng(0x4C554D454E00ull + static_cast<std::uint64_t>(position));
     Crystals.at(static_cast<std::size_t>(position - 1)).draw(p, rng);

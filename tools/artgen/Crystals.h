@@ -12,6 +12,7 @@ inline constexpr int CrystalCount = 21;
 QString CrystalName(int position);
 // Side length of the square picture: 134, except Obsidian's 135.
 int CrystalSide(int position);
-QImage DrawCrystal(int position);
+// density as for DrawCard: 2 draws the same stone with twice the pixels each way.
+QImage DrawCrystal(int position, int density = 1);
 
 } // namespace artgen

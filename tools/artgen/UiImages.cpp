@@ -201,10 +201,12 @@ QImage DrawIconCanvas()
 
 } // namespace
 
-QImage DrawIcon()
+QImage DrawIcon(int density)
 {
-    // drawn four times larger, then scaled down smoothly
-    return ToPalette(DrawIconCanvas().scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 256);
+    // drawn at 128 px, then scaled down smoothly
+    const int side = 32 * density;
+    return ToPalette(DrawIconCanvas().scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                     256);
 }
 
 QImage DrawLargeIcon(int size)
@@ -216,7 +218,39 @@ QImage DrawLargeIcon(int size)
     return scaled.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage DrawHand(bool monochrome)
+namespace
+{
+
+// Doubles a pixel grid the way pixel art is drawn at twice the size (the EPX rule): each pixel becomes
+// four, and a corner of the four takes its neighbours' value where two of them meet at a diagonal
+// edge, so steps become slopes instead of larger steps.
+template <class Grid2, class Grid> Grid2 Doubled(const Grid& grid)
+{
+    const int n = static_cast<int>(grid.size());
+    Grid2 out{};
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, n - 1);
+        y = std::clamp(y, 0, n - 1);
+        return grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const auto p = at(x, y), above = at(x, y - 1), left = at(x - 1, y), right = at(x + 1, y),
+                       below = at(x, y + 1);
+            const auto put = [&](int dx, int dy, auto value) {
+                out[static_cast<std::size_t>(2 * y + dy)][static_cast<std::size_t>(2 * x + dx)] = value;
+            };
+            put(0, 0, left == above && above != right && left != below ? left : p);
+            put(1, 0, above == right && above != left && right != below ? right : p);
+            put(0, 1, below == left && left != above && below != right ? left : p);
+            put(1, 1, right == below && right != above && below != left ? right : p);
+        }
+    return out;
+}
+
+} // namespace
+
+QImage DrawHand(bool monochrome, int density)
 {
     enum Pixel : unsigned char { Clear, Outline, Skin, Shade, Cuff, CuffShade };
     std::array<std::array<Pixel, 32>, 32> grid{}; // [y][x]
@@ -285,14 +319,22 @@ QImage DrawHand(bool monochrome)
         if (at == table.end())
             table.push_back(colours[i]);
     }
-    QImage hand(32, 32, QImage::Format_Indexed8);
-    hand.setColorTable(table);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            hand.setPixel(
-                x, y,
-                static_cast<uint>(index[inked[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]]));
-    return hand;
+    const auto paint = [&](const auto& pixels) {
+        const int side = static_cast<int>(pixels.size());
+        QImage hand(side, side, QImage::Format_Indexed8);
+        hand.setColorTable(table);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                hand.setPixel(x, y,
+                              static_cast<uint>(
+                                  index[pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]]));
+        return hand;
+    };
+    if (density == 2)
+        return paint(Doubled<std::array<std::array<Pixel, 64>, 64>>(inked));
+    if (density != 1)
+        throw std::invalid_argument("the hand is drawn at 1x and 2x only");
+    return paint(inked);
 }
 
 } // namespace artgen

@@ -9,13 +9,13 @@ namespace artgen
 // The tip of the index finger; the cursor's hot spot.
 inline constexpr QPoint HandHotSpot{12, 2};
 
-// 32 x 32, at most 256 palette entries (some partly transparent at the rim).
-QImage DrawIcon();
+// 32 x 32 times density (1 or 2), at most 256 palette entries (some partly transparent at the rim).
+QImage DrawIcon(int density = 1);
 // The same icon for desktop menus and software centres, `size` x `size` (at most 128), full colour.
 QImage DrawLargeIcon(int size);
 // 32 x 32 white hand with a black outline; 16 colours or, when monochrome, black and white; every other
-// pixel fully transparent.
-QImage DrawHand(bool monochrome);
+// pixel fully transparent. Density 2: the same hand, 64 x 64, its stepped edges drawn as slopes.
+QImage DrawHand(bool monochrome, int density = 1);
 
 // Reduces an ARGB image to at most `maxColours` palette entries by median cut.
 QImage ToPalette(const QImage& image, int maxColours);

@@ -5,6 +5,8 @@
 //   packaging/icons/lumenfold-<n>.png      the icon for the desktop, 48, 64 and 128 px, full colour
 //   src/assets/ui/hand.png, hand-mono.png  the pointing-hand cursor, hot spot (12, 2)
 //   docs/artwork.png                       a contact sheet of all 42 pictures
+// and, for screens of twice the density, each picture, the icon and the cursors again with twice the
+// pixels each way, named as Qt names them (01@2x.jpg, icon@2x.png, hand@2x.png, hand-mono@2x.png).
 // Usage: lumenfold_artgen <source root>. tools/regenerate-artwork.sh builds and runs it.
 // The output is the same byte for byte on every run: no clock, fixed seeds, fixed JPEG quality,
 // and lettering taken as outlines from the DejaVu fonts.
@@ -27,12 +29,28 @@ namespace
 {
 
 const int JpegQuality = 90;
+// The pictures for twice the density: their pixels are a quarter the size, so the compression's traces
+// are that much harder to see, and the files are the larger part of what they add to the program.
+const int JpegQualityAt2x = 80;
 
-void Save(const QImage& image, const QString& path, const char* format)
+// The densities drawn besides 1x. Only 2x: a 3x set would add as much again for the few screens above
+// 2x, where the 2x pictures scaled up by a half still look better than 1x ones scaled up three times.
+const int HighDensity = 2;
+
+// Qt's name for the same picture at density n: "01.jpg" -> "01@2x.jpg".
+QString AtDensity(const QString& path, int density)
+{
+    if (density == 1)
+        return path;
+    const int dot = static_cast<int>(path.lastIndexOf(QLatin1Char('.')));
+    return path.left(dot) + QStringLiteral("@%1x").arg(density) + path.mid(dot);
+}
+
+void Save(const QImage& image, const QString& path, const char* format, int quality = JpegQuality)
 {
     QImageWriter writer(path, format);
     if (qstrcmp(format, "jpg") == 0) {
-        writer.setQuality(JpegQuality);
+        writer.setQuality(quality);
         writer.setOptimizedWrite(false);
         writer.setProgressiveScanWrite(false);
     }
@@ -133,18 +151,29 @@ void Generate(const QString& root)
         if (!QDir().mkpath(folder))
             throw std::runtime_error(QStringLiteral("cannot create %1").arg(folder).toStdString());
 
-    for (int position = 1; position <= artgen::CardCount; ++position)
+    for (int position = 1; position <= artgen::CardCount; ++position) {
         Save(artgen::DrawCard(position), Numbered(cards, position), "jpg");
-    for (int position = 1; position <= artgen::CrystalCount; ++position)
+        Save(artgen::DrawCard(position, HighDensity), AtDensity(Numbered(cards, position), HighDensity),
+             "jpg", JpegQualityAt2x);
+    }
+    for (int position = 1; position <= artgen::CrystalCount; ++position) {
         Save(artgen::DrawCrystal(position), Numbered(crystals, position), "jpg");
+        Save(artgen::DrawCrystal(position, HighDensity), AtDensity(Numbered(crystals, position), HighDensity),
+             "jpg", JpegQualityAt2x);
+    }
     Save(artgen::DrawIcon(), ui + QStringLiteral("/icon.png"), "png");
+    Save(artgen::DrawIcon(HighDensity), AtDensity(ui + QStringLiteral("/icon.png"), HighDensity), "png");
     const QString icons = dir.filePath(QStringLiteral("packaging/icons"));
     if (!QDir().mkpath(icons))
         throw std::runtime_error(QStringLiteral("cannot create %1").arg(icons).toStdString());
     for (const int size : {48, 64, 128})
         Save(artgen::DrawLargeIcon(size), icons + QStringLiteral("/lumenfold-%1.png").arg(size), "png");
-    Save(artgen::DrawHand(false), ui + QStringLiteral("/hand.png"), "png");
-    Save(artgen::DrawHand(true), ui + QStringLiteral("/hand-mono.png"), "png");
+    for (const bool monochrome : {false, true}) {
+        const QString hand =
+            ui + (monochrome ? QStringLiteral("/hand-mono.png") : QStringLiteral("/hand.png"));
+        Save(artgen::DrawHand(monochrome), hand, "png");
+        Save(artgen::DrawHand(monochrome, HighDensity), AtDensity(hand, HighDensity), "png");
+    }
     Save(ContactSheet(cards, crystals), docs + QStringLiteral("/artwork.png"), "png");
 }
 
