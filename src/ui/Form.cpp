@@ -3,6 +3,7 @@
 #include "assets/ImageList.h"
 #include "shell/services/Identity.h"
 #include "shell/services/Steps.h"
+#include "ui/Accessible.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -71,6 +72,7 @@ FormLife::~FormLife()
 {
     // A window deleted with its owner (or by Qt) leaves the collection too.
     Deregister();
+    Accessible::ForgetVisibility(widget_);
 }
 
 FormLife* FormLife::Find(std::type_index type)
@@ -163,6 +165,8 @@ void FormLife::Show()
     // has hidden it again by then. A window mapped and unmapped at once would still be activated by the
     // toolkit when its map arrives, taking the keyboard into a hidden window.
     widget_->setAttribute(Qt::WA_DontShowOnScreen, true);
+    if (!showPending_)
+        Accessible::HoldVisibility(widget_);
     widget_->show();
     if (!showPending_) {
         showPending_ = true;
@@ -174,6 +178,7 @@ void FormLife::ShowOnScreen()
 {
     showPending_ = false;
     widget_->setAttribute(Qt::WA_DontShowOnScreen, false);
+    Accessible::ReleaseVisibility(widget_);
     if (unloading_ || !widget_->isVisible())
         return;
     // The widget is already shown; the window system's window follows it now, the first time with the

@@ -104,8 +104,6 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     mnuExit = AddEntry(mnuFile, "mnuExit", QStringLiteral("E&xit"));
 
     picGems->setFocusPolicy(Qt::StrongFocus);
-    picTC->setAccessibleDescription(QStringLiteral("Picture of the tarot card"));
-    picGems->setAccessibleDescription(QStringLiteral("Picture of the crystal"));
     lblCobrand->LeadsTo(modHelp::CoBrandPage);
     picTC->setFocusPolicy(Qt::StrongFocus);
     // Each heading labels the text beside or below it.
@@ -134,20 +132,28 @@ void frmDisplay::ShowReading(int i)
     using namespace modLumenfold;
     // Each field stands alone: one that cannot be written keeps what it showed.
     Step([i] { form<frmDisplay>().picTC->SetPicture(form<frmMain>().IMGCard.ListImages(i)); });
-    // The names also name the pictures for screen readers.
+    // Each picture carries, for screen readers, the name and the text it illustrates.
     Step([i] {
         frmDisplay& display = form<frmDisplay>();
         ShowName(display.lblTarotCard, *display.picTC, CardNames[i]);
         display.picTC->setAccessibleName(CardNames[i]);
     });
-    Step([i] { form<frmDisplay>().lblMoreAboutTarotCard->setText(CardMeanings[i]); });
+    Step([i] {
+        frmDisplay& display = form<frmDisplay>();
+        display.lblMoreAboutTarotCard->setText(CardMeanings[i]);
+        display.picTC->setAccessibleDescription(CardMeanings[i]);
+    });
     Step([i] { form<frmDisplay>().picGems->SetPicture(form<frmMain>().IMGGems.ListImages(i)); });
     Step([i] {
         frmDisplay& display = form<frmDisplay>();
         ShowName(display.lblGems, *display.picGems, CrystalNames[i]);
         display.picGems->setAccessibleName(CrystalNames[i]);
     });
-    Step([i] { form<frmDisplay>().lblMoreAboutgems->setText(CrystalDescriptions[i]); });
+    Step([i] {
+        frmDisplay& display = form<frmDisplay>();
+        display.lblMoreAboutgems->setText(CrystalDescriptions[i]);
+        display.picGems->setAccessibleDescription(CrystalDescriptions[i]);
+    });
     Step([] { form<frmDisplay>().AnnounceReading(); });
     Step([] { form<frmDisplay>().Show(); });
 }

@@ -145,6 +145,8 @@ void frmFarewell::Form_Load()
     Step([this] {
         const int k = static_cast<int>(std::floor(modLumenfold::NextRandom() * 4.0f));
         Label2->setText(Texts::SupportMessages().at(static_cast<std::size_t>(k)));
+        // Said when the window comes, as the reading window says its reading.
+        setAccessibleDescription(Label2->text());
     });
     // Above all other windows from now on, and shown without taking the focus from anyone.
     Step([this] {
