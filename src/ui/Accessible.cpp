@@ -237,10 +237,11 @@ void PassOn(QAccessibleEvent* event)
 
 void Update(QAccessibleEvent* event)
 {
-    const bool visibility =
-        event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide;
-    if (visibility && Held().contains(event->object()))
-        return;
+    // Nothing of a held window reaches screen readers: what they learn of it while it is not on the
+    // screen (hidden, not visible) they keep when it comes.
+    if (const auto* widget = qobject_cast<const QWidget*>(event->object()))
+        if (!Held().isEmpty() && Held().contains(widget->window()))
+            return;
     PassOn(event);
 }
 
@@ -261,7 +262,7 @@ void HoldVisibility(QWidget* window)
 
 void ReleaseVisibility(QWidget* window)
 {
-    if (!Held().remove(window) || !window->isVisible())
+    if (!window->isVisible() || !Held().remove(window))
         return;
     QAccessibleEvent shown(window, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

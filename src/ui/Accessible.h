@@ -12,11 +12,13 @@ namespace Accessible
 // Registers the program's accessibility classes; call once after the application object exists.
 void Install();
 
-// While a window's show waits for the end of the handler that showed it, screen readers are not told
-// that the window shows or hides: a window shown and hidden again in one handler never reaches the
-// screen, and a reader that saw it come and go can keep it "not showing" when it comes for real.
+// Screen readers learn nothing of a held window (its controls, their texts, its showing and hiding)
+// until it first reaches the screen: what they learn of a window that is not on the screen they keep,
+// and a window loaded hidden (the farewell window, during the first reading) would stay "not visible"
+// to them when it comes.
 void HoldVisibility(QWidget* window);
-// Ends the hold and tells screen readers that the window shows, if it is visible now.
+// Ends the hold once the window is visible, telling screen readers that it shows; a hidden window
+// stays held.
 void ReleaseVisibility(QWidget* window);
 // Ends the hold without a word: the window goes away.
 void ForgetVisibility(QWidget* window);

@@ -42,6 +42,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show &&
+            !static_cast<QWidget*>(watched)->testAttribute(Qt::WA_DontShowOnScreen))
+            Accessible::ReleaseVisibility(static_cast<QWidget*>(watched));
         if (event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
             deleteLater();
@@ -66,6 +69,8 @@ FormLife::FormLife(QWidget* widget, int clientWidth, int clientHeight, const QCo
     widget_->setWindowTitle(Identity::Title);
     widget_->setWindowIcon(QIcon(Assets::AppIcon()));
     new PlaceOnFirstShow(this, widget_);
+    // Screen readers meet the window when it first reaches the screen.
+    Accessible::HoldVisibility(widget_);
 }
 
 FormLife::~FormLife()
@@ -165,8 +170,6 @@ void FormLife::Show()
     // has hidden it again by then. A window mapped and unmapped at once would still be activated by the
     // toolkit when its map arrives, taking the keyboard into a hidden window.
     widget_->setAttribute(Qt::WA_DontShowOnScreen, true);
-    if (!showPending_)
-        Accessible::HoldVisibility(widget_);
     widget_->show();
     if (!showPending_) {
         showPending_ = true;
