@@ -75,8 +75,9 @@ private slots:
         QTRY_VERIFY(isLoaded<frmDisplay>());
         frmDisplay& display = form<frmDisplay>();
         QCOMPARE(WalkByTab(&display), (QStringList{"Back", "Exit", "Obsidian", "Death"}));
-        QCOMPARE(Spoken(display.picTC, QAccessible::Description),
-                 QStringLiteral("Picture of the tarot card"));
+        // Each picture says what it illustrates: where-am-I on it re-reads the reading.
+        QCOMPARE(Spoken(display.picTC, QAccessible::Description), modLumenfold::CardMeanings[13]);
+        QCOMPARE(Spoken(display.picGems, QAccessible::Description), modLumenfold::CrystalDescriptions[13]);
         QTest::keyClick(display.cmdBack, Qt::Key_Return);
         QVERIFY(!isLoaded<frmDisplay>());
         QVERIFY(main.isVisible());
@@ -87,13 +88,17 @@ private slots:
         frmMain& main = form<frmMain>();
         main.Show();
         QStringList names, descriptions;
+        bool modal = false;
         WithModal<frmAbout>(main.mnuAbout, [&](frmAbout& about) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&about);
+            modal = face && face->role() == QAccessible::Dialog && face->state().modal;
             names = WalkByTab(&about);
             descriptions << Spoken(about.lblHomePage, QAccessible::Description)
                          << Spoken(about.lblCobrand, QAccessible::Description);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         QCOMPARE(names, (QStringList{"OK", "ZK Lumenfold"}));
+        QVERIFY2(modal, "About tells screen readers it is modal");
         QCOMPARE(descriptions, (QStringList{"Opens " + modHelp::HomePage + " in your web browser",
                                             "Opens " + modHelp::FullBrandPage + " in your web browser"}));
     }
@@ -108,6 +113,9 @@ private slots:
                  (QStringList{"ZK Lumenfold", "Your name", "Refer A Friend Now", "Your e-mail address",
                               "Friend's e-mail address", "Friend's name", "Message to your friend"}));
         QCOMPARE(names.at(0), QStringLiteral("Exit"));
+        // The window says its support message when it comes, as the reading window says its reading.
+        QCOMPARE(Spoken(&farewell, QAccessible::Description), farewell.Label2->text());
+        QVERIFY(!farewell.Label2->text().isEmpty());
         QVERIFY(names.at(1).contains(modHelp::MainSiteHost));
         QCOMPARE(Spoken(farewell.lblGoToHome, QAccessible::Description),
                  "Opens " + modHelp::SoftwaresPage + " in your web browser");

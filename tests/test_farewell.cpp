@@ -145,9 +145,56 @@ private slots:
         QLineEdit* edit = Box(f, box);
         edit->setText(text);
         edit->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents(); // the box clears itself after the focus notice
         QCOMPARE(edit->text(), afterFocusIn);
         f.cmdClose->setFocus(Qt::MouseFocusReason);
         QCOMPARE(edit->text(), afterFocusOut);
+    }
+
+    // Qt tells screen readers of the focus as setFocus returns, after the focus event: a box that
+    // changes its text before that notice is passed over. So the box clears itself on the next turn of
+    // the event loop; keys typed at once still land in the emptied box.
+    void placeholderClearsAfterTheFocusNotice()
+    {
+        frmFarewell& f = ShownFarewell();
+        f.txtEmail->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.txtEmail->text(), QStringLiteral("Your Email Address"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.txtEmail->text(), QString());
+
+        f.txtFriendName->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(f.txtFriendName, QStringLiteral("Bo"));
+        QCOMPARE(f.txtFriendName->text(), QStringLiteral("Bo"));
+        // Left before its turn came: the placeholder stays, the box is never emptied.
+        f.txtName->setFocus(Qt::TabFocusReason);
+        f.cmdSubmit->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.txtName->text(), QStringLiteral("Your Name"));
+    }
+
+    // A click into a box of the inactive window: some window managers hand the keyboard over only as
+    // the window's activation, which is still a move into that box.
+    void clickIntoABoxOfTheInactiveWindowClearsIt()
+    {
+        frmFarewell& f = ShownFarewell();
+        QCOMPARE(f.focusWidget(), f.cmdClose);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!f.isActiveWindow());
+        f.txtEmail->setFocus(Qt::MouseFocusReason); // taken note of; the window is not active
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTRY_COMPARE(f.txtEmail->text(), QString());
+        // Coming back to the box it left (after a message box, another program) changes nothing.
+        f.txtEmail->setText(QStringLiteral("Your Email Address"));
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.txtEmail->text(), QStringLiteral("Your Email Address"));
     }
 
     void hiddenMessageBox()
@@ -155,6 +202,7 @@ private slots:
         frmFarewell& f = ShownFarewell();
         // Untouched, it keeps its line break: not the placeholder, so focus does not clear it.
         f.txtMessage->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
         QCOMPARE(f.txtMessage->toPlainText(), QStringLiteral("Your Message\n"));
         f.txtMessage->clear();
         f.cmdClose->setFocus(Qt::TabFocusReason);

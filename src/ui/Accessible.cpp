@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 namespace
@@ -175,9 +176,25 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// A dialog that says whether it is modal, as Qt's own does not.
+class Dialog : public QAccessibleWidget
+{
+public:
+    explicit Dialog(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = widget()->isModal();
+        return s;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && className == QLatin1String("QDialog"))
+        return new Dialog(widget);
     if (!widget || widget->isWindow())
         return nullptr;
     if (className == QLatin1String("LinkLabel"))
@@ -195,10 +212,66 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// Windows whose showing and hiding screen readers are not told of yet (HoldVisibility).
+QSet<const QObject*>& Held()
+{
+    static QSet<const QObject*> held;
+    return held;
+}
+
+QAccessible::UpdateHandler& PreviousHandler()
+{
+    static QAccessible::UpdateHandler previous = nullptr;
+    return previous;
+}
+
+void PassOn(QAccessibleEvent* event)
+{
+    if (QAccessible::UpdateHandler previous = PreviousHandler())
+        return previous(event);
+    // Qt hands an event to the screen readers only when no handler is installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+void Update(QAccessibleEvent* event)
+{
+    // Nothing of a held window reaches screen readers: what they learn of it while it is not on the
+    // screen (hidden, not visible) they keep when it comes.
+    if (const auto* widget = qobject_cast<const QWidget*>(event->object()))
+        if (!Held().isEmpty() && Held().contains(widget->window()))
+            return;
+    PassOn(event);
+}
+
 } // namespace
 
 namespace Accessible
 {
+
+void HoldVisibility(QWidget* window)
+{
+    static const bool installed = [] {
+        PreviousHandler() = QAccessible::installUpdateHandler(Update);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    Held().insert(window);
+}
+
+void ReleaseVisibility(QWidget* window)
+{
+    if (!window->isVisible() || !Held().remove(window))
+        return;
+    QAccessibleEvent shown(window, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void ForgetVisibility(QWidget* window)
+{
+    Held().remove(window);
+}
 
 void Install()
 {

@@ -12,6 +12,17 @@ namespace Accessible
 // Registers the program's accessibility classes; call once after the application object exists.
 void Install();
 
+// Screen readers learn nothing of a held window (its controls, their texts, its showing and hiding)
+// until it first reaches the screen: what they learn of a window that is not on the screen they keep,
+// and a window loaded hidden (the farewell window, during the first reading) would stay "not visible"
+// to them when it comes.
+void HoldVisibility(QWidget* window);
+// Ends the hold once the window is visible, telling screen readers that it shows; a hidden window
+// stays held.
+void ReleaseVisibility(QWidget* window);
+// Ends the hold without a word: the window goes away.
+void ForgetVisibility(QWidget* window);
+
 // Screen readers meet container's controls in this order; controls not listed follow in their
 // stacking order.
 void SetReadingOrder(QWidget* container, const QList<QWidget*>& order);

@@ -3,6 +3,7 @@
 #include "assets/ImageList.h"
 #include "shell/services/Identity.h"
 #include "shell/services/Steps.h"
+#include "ui/Accessible.h"
 #include "ui/FrameExtents.h"
 
 #include <QApplication>
@@ -42,6 +43,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show &&
+            !static_cast<QWidget*>(watched)->testAttribute(Qt::WA_DontShowOnScreen))
+            Accessible::ReleaseVisibility(static_cast<QWidget*>(watched));
         if (event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
             deleteLater();
@@ -102,12 +106,15 @@ FormLife::FormLife(QWidget* widget, int clientWidth, int clientHeight, const QCo
     widget_->setWindowTitle(Identity::Title);
     widget_->setWindowIcon(Assets::WindowIcon());
     new PlaceOnFirstShow(this, widget_);
+    // Screen readers meet the window when it first reaches the screen.
+    Accessible::HoldVisibility(widget_);
 }
 
 FormLife::~FormLife()
 {
     // A window deleted with its owner (or by Qt) leaves the collection too.
     Deregister();
+    Accessible::ForgetVisibility(widget_);
 }
 
 FormLife* FormLife::Find(std::type_index type)
@@ -220,6 +227,7 @@ void FormLife::ShowOnScreen()
 {
     showPending_ = false;
     widget_->setAttribute(Qt::WA_DontShowOnScreen, false);
+    Accessible::ReleaseVisibility(widget_);
     if (unloading_ || !widget_->isVisible())
         return;
     // The widget is already shown; the window system's window follows it now, the first time with the

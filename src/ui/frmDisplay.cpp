@@ -104,8 +104,6 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     mnuExit = AddEntry(mnuFile, "mnuExit", QStringLiteral("E&xit"));
 
     picGems->setFocusPolicy(Qt::StrongFocus);
-    picTC->setAccessibleDescription(QStringLiteral("Picture of the tarot card"));
-    picGems->setAccessibleDescription(QStringLiteral("Picture of the crystal"));
     lblCobrand->LeadsTo(modHelp::CoBrandPage);
     picTC->setFocusPolicy(Qt::StrongFocus);
     // Each heading labels the text beside or below it.
@@ -149,7 +147,12 @@ void ShowPanel(PictureBox* frmDisplay::*picture, QLabel* frmDisplay::*name, QLab
         ShowName(display.*name, *(display.*picture), names[i]);
         (display.*picture)->setAccessibleName(names[i]);
     });
-    Step([=, &texts] { (form<frmDisplay>().*text)->setText(texts[i]); });
+    // The picture carries, for screen readers, the text it illustrates as well as its name.
+    Step([=, &texts] {
+        frmDisplay& display = form<frmDisplay>();
+        (display.*text)->setText(texts[i]);
+        (display.*picture)->setAccessibleDescription(texts[i]);
+    });
 }
 
 } // namespace

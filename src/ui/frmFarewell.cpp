@@ -145,6 +145,8 @@ void frmFarewell::Form_Load()
     Step([this] {
         const int k = static_cast<int>(std::floor(modLumenfold::NextRandom() * 4.0f));
         Label2->setText(Texts::SupportMessages().at(static_cast<std::size_t>(k)));
+        // Said when the window comes, as the reading window says its reading.
+        setAccessibleDescription(Label2->text());
     });
     // Above all other windows from now on, and shown without taking the focus from anyone.
     Step([this] {
@@ -301,14 +303,64 @@ void frmFarewell::txtFriendEmail_KeyPress(int& KeyAscii)
 
 bool frmFarewell::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool in = event->type() == QEvent::FocusIn;
-    if (in || event->type() == QEvent::FocusOut) {
-        // Switching windows (a message box, another program) is not a move between the boxes.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool moved = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        for (const FocusHandlers& handlers : focusHandlers_)
-            if (moved && handlers.box == watched)
-                (this->*(in ? handlers.gotFocus : handlers.lostFocus))();
+    for (FocusHandlers& handlers : focusHandlers_) {
+        if (handlers.box != watched)
+            continue;
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            // Switching windows (a message box, another program) is not a move between the boxes; the
+            // keyboard coming back to another control than the one it left is (a click into a box of
+            // the inactive window, which some window managers hand over only as the window's
+            // activation).
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool back = (reason == Qt::ActiveWindowFocusReason && watched == focusWhenInactive_) ||
+                              reason == Qt::PopupFocusReason;
+            if (back || handlers.gotFocusPending)
+                break;
+            // GotFocus runs after Qt has told screen readers of the focus, on the next turn of the
+            // event loop: a box that changes its text before that notice is passed over in silence.
+            // A key or input-method text that comes sooner runs it first.
+            handlers.gotFocusPending = true;
+            QTimer::singleShot(0, handlers.box, [this, box = handlers.box] {
+                for (FocusHandlers& pending : focusHandlers_)
+                    if (pending.box == box)
+                        RunGotFocus(pending);
+            });
+            break;
+        }
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                break;
+            // Left before its GotFocus ran: the placeholder it would have cleared stays as it is.
+            handlers.gotFocusPending = false;
+            (this->*handlers.lostFocus)();
+            break;
+        }
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+            RunGotFocus(handlers);
+            break;
+        default:
+            break;
+        }
     }
     return Form::eventFilter(watched, event);
+}
+
+void frmFarewell::RunGotFocus(FocusHandlers& handlers)
+{
+    if (!handlers.gotFocusPending)
+        return;
+    handlers.gotFocusPending = false;
+    if (handlers.box->hasFocus())
+        (this->*handlers.gotFocus)();
+}
+
+void frmFarewell::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        focusWhenInactive_ = focusWidget();
+    Form::changeEvent(event);
 }

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 
@@ -58,14 +59,20 @@ protected:
     void Form_Unload() override;
     // Hands the boxes' focus moves to their GotFocus and LostFocus handlers.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Notes which control had the keyboard when the window lost it.
+    void changeEvent(QEvent* event) override;
 
 private:
     struct FocusHandlers {
         QWidget* box;
         void (frmFarewell::*gotFocus)();
         void (frmFarewell::*lostFocus)();
+        bool gotFocusPending = false;
     };
     std::array<FocusHandlers, 5> focusHandlers_;
+    QPointer<QWidget> focusWhenInactive_;
+
+    void RunGotFocus(FocusHandlers& handlers);
 
     static void ClearPlaceholder(QWidget* box);
     static void RestorePlaceholder(QWidget* box);

@@ -196,6 +196,8 @@ def record(event):
     if event.type.startswith("object:property-change") and source.getRole() != pyatspi.ROLE_FRAME:
         return  # the texts filled in before the window shows, and the farewell window loaded hidden
     detail = event.detail1
+    if event.type == "window:activate":
+        detail = source.description[:70] + "..."  # what a reader says of the window as it comes
     if event.type.startswith("object:property-change"):
         detail = getattr(source, event.type.split(":")[-1].replace("accessible-", ""), "")[:70] + "..."
     events.append("%s %s %s" % (event.type, who, detail))
@@ -252,10 +254,9 @@ said = reading.description
 check(said.startswith(card_name) and meaning_text[:30] in said and crystal_name in said
       and said.index(crystal_name, len(card_name)) > said.index(meaning_text[:30]) and crystal_text[:30] in said,
       "the reading window says card, meaning, crystal, description: " + said[:60] + "...")
-described = [i for i, e in enumerate(events) if "accessible-description frame" in e and card_name in e]
-activated = [i for i, e in enumerate(events) if e.startswith("window:activate")]
-check(described and activated and described[0] < activated[-1],
-      "the window carried its reading when it became active")
+# Readers hear of the window only once it is on the screen, its reading already written.
+activated = [e for e in events if e.startswith("window:activate") and card_name in e]
+check(activated, "the window carried its reading when it became active")
 # --- The farewell window: the forum check box opens the forum and says so ------------------------------
 events.clear()
 pyatspi.Registry.registerEventListener(record, "object:state-changed:checked")

@@ -11,15 +11,7 @@ if ! command -v dbus-daemon >/dev/null || ! [[ -x /usr/libexec/at-spi-bus-launch
 fi
 e2e_begin
 
-# A private session bus in a process group of its own: the accessibility bus and its registry are started
-# on demand under it, and the whole group goes when the scenario ends.
-setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >>"$WORK/bus.log" 2>&1 &
-BUS_PID=$!
-E2E_PIDS+=("-$BUS_PID") # the group: the bus and all it started
-bus_ready() { [[ -s $WORK/bus ]]; }
-wait_until bus_ready || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
 start_app

@@ -231,6 +231,18 @@ EOF
     wait_until wm_ready || fail "$E2E_WM did not start: $(cat "$WORK/wm.log")"
 }
 
+# start_session_bus: a private session bus in a process group of its own, exported to what the scenario
+# starts next. The accessibility bus and its registry are started on demand under it, and the whole group
+# goes when the scenario ends.
+start_session_bus() {
+    setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >>"$WORK/bus.log" 2>&1 &
+    E2E_PIDS+=("-$!") # the group: the bus and all it started
+    bus_ready() { [[ -s $WORK/bus ]]; }
+    wait_until bus_ready || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 with_wm() { [[ $E2E_WM != none ]]; }
 
 # requires_wm: a scenario about what only a window manager shows skips itself on a bare server.
