@@ -2,15 +2,14 @@
 
 #include "ui/Form.h"
 #include "ui/Shutdown.h"
+#include "ui/X11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <xcb/xcb.h>
 
 namespace WindowWatch
 {
@@ -47,23 +46,17 @@ void Dismiss(QDialog* dialog)
         dialog->reject();
 }
 
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 bool MappedOnServer(WId id)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11::Connection();
     if (!connection)
         return true;
-    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, xcb_window_t(id)), nullptr);
+    const X11::Reply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, xcb_window_t(id)),
+                                        nullptr),
+        &std::free);
     // A window that is gone altogether is the destroy watch's business.
-    const bool mapped = !reply || reply->map_state != XCB_MAP_STATE_UNMAPPED;
-    free(reply);
-    return mapped;
+    return !reply || reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
 class Watch : public QAbstractNativeEventFilter
@@ -128,7 +121,7 @@ void Unmapped(WId id)
         window->close();
         return;
     }
-    if (xcb_connection_t* connection = Connection()) {
+    if (xcb_connection_t* connection = X11::Connection()) {
         xcb_map_window(connection, xcb_window_t(id));
         xcb_flush(connection);
     }

@@ -1,16 +1,13 @@
 #include "ui/FrameExtents.h"
+#include "ui/X11.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <thread>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace FrameExtents
 {
@@ -21,7 +18,7 @@ namespace
 // placed without the answer is still on the screen, a little low.
 constexpr auto AnswerTime = std::chrono::milliseconds(200);
 
-template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+using X11::Reply;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 {
@@ -59,8 +56,7 @@ bool Offers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request)
 
 xcb_connection_t* Connection(QWindow* window)
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 && window->handle() ? x11->connection() : nullptr;
+    return window->handle() ? X11::Connection() : nullptr;
 }
 
 std::optional<QMargins> Extents(xcb_connection_t* c, xcb_window_t id)
