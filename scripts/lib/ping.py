@@ -22,8 +22,9 @@ d = display.Display()
 root = d.screen().root
 WM_PROTOCOLS = d.intern_atom("WM_PROTOCOLS")
 NET_WM_PING = d.intern_atom("_NET_WM_PING")
-# The owner sends its answer to the root with these masks, as it answers a window manager.
-root.change_attributes(event_mask=X.SubstructureNotifyMask)
+# The owner sends its answer on to the root window for the window manager; Qt sends it to those who
+# select the root's structure events.
+root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
 serial = int(time.monotonic() * 1000) & 0x7FFFFFFF
 w = d.create_resource_object("window", window_id)
 gone = error.CatchError(error.BadWindow)
