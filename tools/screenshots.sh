@@ -78,13 +78,21 @@ shot() {
     import -window "$1" "$out/$2.png"
     echo "$out/$2.png"
 }
+# unfocus ID: takes the keyboard from the window (to the root window), so that no blinking text cursor
+# makes its picture depend on the moment it is taken.
+unfocus() {
+    xdotool windowfocus "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')"
+    settled "$1"
+}
 
 "$build/lumenfold" &
 pids+=($!)
 main=$(window "$title")
 focus "$main"
 xdotool type --delay 20 "will i find my way"
+unfocus "$main"
 shot "$main" question-window
+focus "$main"
 
 xdotool key 5
 box=$(window "ZK Lumenfold")

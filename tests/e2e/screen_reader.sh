@@ -180,7 +180,9 @@ press Tab 'check box not checked\.$' "the check box"
 mark
 keys space
 wait_urls 1
-sleep 1 # what Orca says of the box comes after the page is on its way
+# What Orca says of the box (its state, once the program has cleared it again) comes after the page is
+# on its way; the next step starts once it has been said.
+hear 'checked$' "the check box's state after Space"
 spoken "$MARK" | sed 's/^/    /' >&2
 
 step "Tab through the form: each box by its name"
