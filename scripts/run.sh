@@ -20,7 +20,10 @@ work=$(mktemp -d /tmp/lumenfold-run-XXXXXX)
 app=""
 bus=""
 stop() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    if [ -n "$app" ]; then
+        kill "$app" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true # before its X server goes
+    fi
     [ -n "$bus" ] && session_bus_stop "$bus"
     xvfb_stop
     rm -rf "$work"
