@@ -293,3 +293,11 @@ kill_app() {
     wait "$1" 2>/dev/null
     return 0
 }
+
+# w_prefix_fonts: Wine draws the title bars' buttons with its Marlett font, which Debian's Wine installs
+# where a new prefix does not look; without it the buttons show letters.
+w_prefix_fonts() {
+    local font=/usr/share/wine/fonts/marlett.ttf
+    [[ -f $font ]] && cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+    return 0
+}

@@ -51,6 +51,7 @@ wine wineboot --init >"$WORK/wineboot.log" 2>&1 || {
     exit 1
 }
 wineserver -w
+w_prefix_fonts
 [[ -f $build/wine-prefix/system.reg ]] || {
     echo "no Wine prefix made in $build/wine-prefix" >&2
     exit 1

@@ -33,6 +33,8 @@ prefix=$windows_build/wine-prefix-bench
 w_environment "$prefix"
 if [[ ! -f $prefix/system.reg ]]; then
     wine wineboot --init >/dev/null 2>&1
+    wineserver -w
+    w_prefix_fonts
 fi
 wineserver -k 2>/dev/null || true
 wineserver -w
