@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A user's way through the Windows program under Wine: the question window, a refused key, a reading,
-# Back, About, Exit, the farewell window, a refer-a-friend form sent unfilled, and Exit, which ends the
-# process with status 0.
+# Back, About, Exit, the farewell window (kept on top), a refer-a-friend form sent unfilled, and Exit,
+# which ends the process with status 0.
 source "$(dirname "$0")/lib.sh"
 w_begin
 
@@ -51,6 +51,9 @@ wait_window "$TITLE_MAIN"
 farewell=$WIN
 [[ $farewell != "$main" ]] || fail "no farewell window"
 running "$APP_PID" || fail "the process ended with the question window"
+# Kept above all other windows: Wine tells the X server of a topmost window so.
+state=$(xprop -id "$farewell" _NET_WM_STATE)
+[[ $state == *_NET_WM_STATE_ABOVE* ]] || fail "the farewell window is not kept on top: $state"
 
 # Refer A Friend Now with the form as it came: the e-mail addresses are refused first.
 focus "$farewell"

@@ -105,7 +105,7 @@ w_cleanup() {
 # Whether the tools are here and the program was built; skips the scenario (status 77) when not.
 w_require() {
     local tool missing=()
-    for tool in wine wineserver Xvfb xdpyinfo xdotool xwininfo xclip import "$@"; do
+    for tool in wine wineserver Xvfb xdpyinfo xdotool xwininfo xprop xclip import iconv "$@"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     ((${#missing[@]} == 0)) || skip "missing ${missing[*]} (scripts/windows/packages.txt)"
