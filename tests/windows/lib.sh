@@ -170,6 +170,8 @@ printf '%s\n' "\$*" >>'$URL_LOG'
 EOF
     chmod 0755 "$WORK/browser"
     reg_quiet delete "$SETTINGS_KEY" /f
+    # The screen at 100 %, whatever a scenario before left.
+    reg_quiet delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
     reg_quiet add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$WORK/browser" /f ||
         fail "cannot set the stand-in browser"
     w_log "display $DISPLAY, prefix $WINEPREFIX, folder $WORK"
