@@ -6,6 +6,7 @@
 #
 #   LUMENFOLD_QT_WINDOWS=../shared/windows/qt-6.4.2-x86_64-w64-mingw32.tar.xz scripts/windows/build.sh
 #   LUMENFOLD_WINDOWS_NO_MSI=1 scripts/windows/build.sh     the program and tests only
+# LUMENFOLD_WERROR=ON turns compiler warnings into errors, as in scripts/build.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${LUMENFOLD_WINDOWS_BUILD_DIR:-$root/build-windows}
@@ -29,12 +30,12 @@ qt=$("$root/scripts/windows/qt.sh" | tail -n1)
 stage "making Qt at hand"
 
 if [[ ! -f $build/CMakeCache.txt || $# -gt 0 ]] ||
-    [[ $(sed -n 's/^LUMENFOLD_WINDOWS_QT:INTERNAL=//p' "$build/CMakeCache.txt") != "$qt" ]]; then
+    [[ $(sed -n 's/^LUMENFOLD_WINDOWS_QT:[A-Z]*=//p' "$build/CMakeCache.txt") != "$qt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=Release -DLUMENFOLD_WINDOWS_QT="$qt" "$@"
+        -DCMAKE_BUILD_TYPE=Release -DLUMENFOLD_WINDOWS_QT="$qt" -DLUMENFOLD_WERROR="${LUMENFOLD_WERROR:-OFF}" "$@"
     stage "configuring"
 fi
 cmake --build "$build" -j2

@@ -12,10 +12,13 @@ main=$WIN
 sleep 2
 read -r x y w h < <(window_geometry "$main")
 w_log "frame ${w}x$h at $x,$y"
-# The inside is 547 x 317 (menu bar included): the frame adds borders and a title bar.
-((w > 547 && h > 317 + 15)) || fail "the window has no frame of Wine's: ${w}x$h"
+# The inside is 547 pixels wide and about 320 high (menu bar included): the frame adds borders and a
+# title bar.
+((w > 547 && h > 320 + 15)) || fail "the window has no frame of Wine's: ${w}x$h"
 dx=$((2 * x - (1024 - w)))
 dy=$((2 * y - (768 - h)))
-((dx >= -2 && dx <= 2)) || fail "frame not centred across: x=$x for width $w"
-((dy >= -2 && dy <= 2)) || fail "frame not centred down: y=$y for height $h"
+# Within two pixels: Qt rounds the centre, and takes the frame's size from the window's style while Wine
+# draws borders of its own a pixel or two apart from that.
+((dx >= -4 && dx <= 4)) || fail "frame not centred across: x=$x for width $w"
+((dy >= -4 && dy <= 4)) || fail "frame not centred down: y=$y for height $h"
 w_log "passed"
