@@ -19,8 +19,8 @@ w_environment "$prefix"
 if [[ ! -f $prefix/system.reg ]]; then
     wine wineboot --init >/dev/null 2>&1
     wineserver -w
-    w_prefix_fonts
 fi
+w_prefix_fonts
 wine reg delete "$SETTINGS_KEY" /f >/dev/null 2>&1 || true
 mkdir -p "$out"
 

@@ -18,7 +18,7 @@ VERSION=$(sed -n 's/^project(lumenfold VERSION \([0-9.]*\).*/\1/p' "$(dirname "$
 TITLE="ZK Lumenfold v$VERSION"
 TITLE_MAIN="^${TITLE//./\\.}\$"
 TITLE_BOX='^ZK Lumenfold$'
-TIMEOUT=${TIMEOUT:-40} # seconds; Wine starts slowly on a busy machine
+TIMEOUT=${TIMEOUT:-90} # seconds, only for waiting: Wine starts slowly on a busy machine
 SCREEN=${SCREEN:-1024x768x24}
 SETTINGS_KEY='HKCU\Software\VB and VBA Program Settings\lumenfold'
 
@@ -296,10 +296,13 @@ kill_app() {
     return 0
 }
 
-# w_prefix_fonts: Wine draws the title bars' buttons with its Marlett font, which Debian's Wine installs
-# where a new prefix does not look; without it the buttons show letters.
+# w_prefix_fonts: the fonts a Windows machine has, as near as Wine comes. Debian's Wine installs its own
+# (Marlett for the title bars' buttons, MS Sans Serif, Tahoma, ...) where a new prefix does not look:
+# without them the buttons show letters and MS Sans Serif turns serif. Windows has Verdana, which the
+# program asks for by name with nothing in its stead; Wine has none and would take a serif face: DejaVu
+# Sans, of about Verdana's width, stands in, as Wine's own font replacements allow.
 w_prefix_fonts() {
-    local font=/usr/share/wine/fonts/marlett.ttf
-    [[ -f $font ]] && cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+    [[ -d /usr/share/wine/fonts ]] && cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Verdana /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
     return 0
 }
