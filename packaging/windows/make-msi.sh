@@ -50,7 +50,8 @@ Component() { # <path in the install folder> <component code> <indent>
     echo "$pad  <File Id=\"$(Id f "$file")\" Name=\"$(Xml "$(basename "$file")")\" KeyPath=\"yes\"" \
         "Source=\"$(Xml "stage/$file")\"/>"
     if [[ -z ${removed[$(dirname "$file")]:-} ]]; then
-        local folder=$(dirname "$file")
+        local folder
+        folder=$(dirname "$file")
         [[ $folder != . ]] || folder=INSTALLDIR
         echo "$pad  <RemoveFolder Id=\"$(Id r "$folder")\" On=\"uninstall\"/>"
         removed[$(dirname "$file")]=1
