@@ -7,3 +7,8 @@ add_test(NAME windows_msi COMMAND ${LUMENFOLD_BASH} ${WINDOWS_DIR}/msi_install.s
 # A prefix of its own, but Wine on two cores is slow enough that the Windows tests take turns.
 set_tests_properties(windows_msi PROPERTIES FIXTURES_REQUIRED windows TIMEOUT 600 SKIP_RETURN_CODE 77
                                             RESOURCE_LOCK wine_prefix LABELS "e2e;windows")
+
+# The program file's icon, version and manifest, read from lumenfold.exe (icoutils; no Wine needed).
+add_test(NAME windows_msi_resources COMMAND ${LUMENFOLD_BASH} ${WINDOWS_DIR}/msi_resources.sh ${WINDOWS_BUILD})
+set_tests_properties(windows_msi_resources PROPERTIES FIXTURES_REQUIRED windows TIMEOUT 60 SKIP_RETURN_CODE 77
+                                                      LABELS "windows")
