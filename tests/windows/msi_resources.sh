@@ -20,7 +20,9 @@ if [[ ! -f $exe ]]; then
     [[ -s $build/skip-reason ]] && skip "$(cat "$build/skip-reason")"
     skip "no $exe (the windows_build test makes it)"
 fi
-command -v wrestool >/dev/null && command -v icotool >/dev/null || skip "missing icoutils (scripts/windows/packages.txt)"
+for tool in wrestool icotool; do
+    command -v "$tool" >/dev/null || skip "missing $tool (icoutils, scripts/windows/packages.txt)"
+done
 version=$(sed -n 's/^project(lumenfold VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 quad=$version
 while [[ $quad =~ ^[0-9]+(\.[0-9]+){0,2}$ ]]; do quad+=.0; done
