@@ -5,7 +5,8 @@
 #     Start-menu shortcut and an Apps & features entry (name, maker, version, icon);
 #   - the program starts through that shortcut, from where it was installed, with nothing but what the
 #     MSI installed (the prefix has no other copy of Qt or the MinGW runtime), and stores its setting;
-#   - an MSI of a higher version replaces it: one product, the new version, the files still there;
+#   - an MSI of a higher version replaces it: one product, the new version, the files still there; the
+#     older MSI then refuses to replace that;
 #   - msiexec /x removes every file, folder, shortcut and registry value the installer made, and leaves
 #     the user's setting as it was.
 # Run as: bash msi_install.sh <Windows build folder> (with lumenfold.msi in it, made by
@@ -100,6 +101,11 @@ products=$(reg query "HKCU\\Software\\Microsoft\\Installer\\UpgradeCodes\\$(pack
 check_eq "$products" 1 "products of this upgrade code after the upgrade"
 [[ -s $folder/lumenfold.exe && -s $folder/platforms/qwindows.dll && -s $shortcut ]] ||
     fail "files or shortcut missing after the upgrade"
+
+# The older installer refuses to replace the newer version, and leaves it as it was.
+msiexec /i "$(winepath -w "$MSI")" /qn && fail "the older installer replaced the newer version"
+check_eq "$(value "$uninstall_key\\$next_product" DisplayVersion)" "$next_version" "version after a downgrade"
+[[ -s $folder/lumenfold.exe ]] || fail "the refused downgrade removed the program"
 
 msiexec /x "$next_product" /qn || fail "silent uninstall failed"
 files >"$WORK/files-after"
