@@ -7,8 +7,8 @@
 # version, so that the tests can make an upgrade from one build.
 #
 # Component and product codes are derived from the fixed UpgradeCode (UUID version 5): a file keeps its
-# component code from one version to the next, and one version always has the same product code, so
-# installing the same version twice repairs it instead of listing it twice in Apps & features.
+# component code from one version to the next, and one version always has the same product code, so it
+# is never listed twice in Apps & features.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [[ $# -ne 2 || ! -f $1/CMakeCache.txt ]]; then
