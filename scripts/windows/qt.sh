@@ -6,6 +6,7 @@
 #                                    of wall time on two cores)
 #   LUMENFOLD_QT_WINDOWS=FILE.tar.xz scripts/windows/qt.sh    unpack that packed copy into the cache
 #   LUMENFOLD_QT_WINDOWS=FOLDER      scripts/windows/qt.sh    use that folder as it is
+#   scripts/windows/qt.sh --no-build  only what is at hand: ends with status 3 rather than build (tests)
 #
 # The Qt is a shared (DLL) Qt 6.4.2 for x86_64-w64-mingw32, cross-built with Debian's MinGW-w64 from Debian's
 # own qt6-base source (the version of the host's Qt tools, which serve as QT_HOST_PATH), with the patch
@@ -17,6 +18,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+no_build=0
+[[ ${1:-} == --no-build ]] && no_build=1
 say() { echo "qt.sh: $*" >&2; }
 die() {
     say "$*"
@@ -144,6 +147,11 @@ if cached; then
     say "using the cached Qt in $prefix"
     echo "$prefix"
     exit 0
+fi
+
+if ((no_build)); then
+    say "no Qt for Windows at hand: neither $prefix nor LUMENFOLD_QT_WINDOWS (a packed copy such as ../shared/windows/qt-$version-x86_64-w64-mingw32.tar.xz); scripts/windows/qt.sh builds it (about 25 minutes)"
+    exit 3
 fi
 
 # Build it: source, configure, build, install. Each stage is timed.
