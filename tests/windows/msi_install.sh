@@ -88,7 +88,7 @@ w_log "installed: $((installed_kb / 1024)) MB in $(find "$folder" -type f | wc -
 # The program through its shortcut, as the Start menu starts it, from a folder that holds nothing of it.
 (cd "$WORK" && exec wine start /unix "$shortcut") >>"$WORK/app.log" 2>&1
 wait_window "$TITLE_MAIN"
-setting=$(reg query "$SETTINGS_KEY\\Settings" | tr -d '\r' | grep REG_)
+setting=$(reg query "$SETTINGS_KEY\\Settings" | tr -d '\r' | grep -a REG_)
 [[ -n $setting ]] || fail "the program stored no setting under $SETTINGS_KEY"
 wineserver -k
 wineserver -w
@@ -118,6 +118,6 @@ gone=$(comm -23 "$WORK/files-before" "$WORK/files-after")
 [[ -z $gone ]] || fail "removed by uninstalling though not installed: $gone"
 reg query "$uninstall_key\\$next_product" >/dev/null 2>&1 && fail "still listed in Apps & features"
 reg query 'HKCU\Software\Orrisel Softwares' >/dev/null 2>&1 && fail "the installer's registry key is left"
-check_eq "$(reg query "$SETTINGS_KEY\\Settings" | tr -d '\r' | grep REG_)" "$setting" \
+check_eq "$(reg query "$SETTINGS_KEY\\Settings" | tr -d '\r' | grep -a REG_)" "$setting" \
     "the user's setting after uninstalling"
 w_log "passed (MSI $(($(stat -c %s "$MSI") / 1024)) KB, installed $((installed_kb / 1024)) MB)"
