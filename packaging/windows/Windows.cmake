@@ -30,8 +30,6 @@ target_sources(lumenfold PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/packaging/windows/l
 # windres does not see what the .rc includes by name only; rebuild the resources when these change.
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/packaging/windows/lumenfold.rc PROPERTIES
                             OBJECT_DEPENDS "${LUMENFOLD_ICO};${LUMENFOLD_MANIFEST}")
-# A GUI program: no console window opens with it.
-set_target_properties(lumenfold PROPERTIES WIN32_EXECUTABLE ON)
 
 # The MinGW runtime the program and Qt were compiled against, found where the compiler finds it.
 set(LUMENFOLD_MINGW_RUNTIME)
