@@ -3,7 +3,8 @@
 # shipped Qt DLLs carry inside them, taken from the Qt source they were built from, plus the notices of
 # the MinGW runtime DLLs from this machine's Debian packages.
 # Usage: packaging/windows/make-notices.sh <qtbase source folder>
-#   (Debian 12's qt6-base 6.4.2+dfsg, e.g. as scripts/windows/qt.sh fetches it with apt-get source).
+#   (Debian 12's qt6-base 6.4.2+dfsg: `apt-get source qt6-base`, or the copy scripts/windows/qt.sh
+#   unpacks when it builds Qt, ~/.cache/lumenfold/qt-6.4.2-<hash>.work/qt6-base-6.4.2+dfsg).
 # Run it again when the Qt options change what goes into the DLLs: the lists below are what Qt6Core,
 # Qt6Gui and the JPEG plugin contain with the options in scripts/windows/ (no harfbuzz, freetype, PDF,
 # markdown or network).
