@@ -120,8 +120,9 @@ if [[ -n $given ]]; then
     fi
     [[ -f $given ]] || die "LUMENFOLD_QT_WINDOWS names $given, which does not exist"
     # The archive holds one top folder with the STAMP in it.
-    top=$(tar -tJf "$given" | head -n1 || true)
+    top=$(tar -tJf "$given" 2>/dev/null | head -n1 || true)
     top=${top%%/*}
+    [[ -n $top ]] || die "$given is not a packed Qt (a tar.xz with one top folder)"
     stamp=$(mktemp)
     trap 'rm -f "$stamp"' EXIT
     tar -xJOf "$given" "$top/STAMP" >"$stamp" 2>/dev/null || die "$given holds no $top/STAMP"
