@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the program and its tests into build/ (or $LUMENFOLD_BUILD_DIR). Arguments are
-# passed to CMake's configure step; a first argument --target NAME builds that target alone (the tools).
+# Configures and builds the program and its tests into build/ (or $LUMENFOLD_BUILD_DIR) with the CMake
+# preset $LUMENFOLD_PRESET (default: "default"; see CMakePresets.json). Arguments are passed to CMake's
+# configure step; a first argument --target NAME builds that target alone (the tools).
+# LUMENFOLD_WERROR=ON turns compiler warnings into errors (continuous integration does).
 #
 # The Debian packages are checked once per build folder, and again when scripts/packages.txt changes.
 # CMake configures a new build folder (or one given arguments) here; after that the build itself
@@ -27,6 +29,7 @@ if [[ ! -f $stamp || $(<"$stamp") != "$wanted" ]]; then
 fi
 
 if [[ ! -f $build/CMakeCache.txt || $# -gt 0 ]]; then
-    cmake -S "$root" -B "$build" -G Ninja "$@"
+    cmake -S "$root" -B "$build" --preset "${LUMENFOLD_PRESET:-default}" \
+        -DLUMENFOLD_WERROR="${LUMENFOLD_WERROR:-OFF}" "$@"
 fi
 cmake --build "$build" "${target[@]}"

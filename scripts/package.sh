@@ -20,7 +20,7 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "CMAKE_CXX_FLAGS:STRING=$CXXFLA
     echo "$build was configured with other flags; configuring it afresh" >&2
     rm -rf "$build"
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake -S "$root" -B "$build" --preset package >/dev/null
 nice cmake --build "$build" >&2
 
 rm -f "$build"/lumenfold_*.deb

@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMENFOLD_ASAN_BUILD_DIR:-$root/build-asan}
-LUMENFOLD_BUILD_DIR="$build" "$root/scripts/build.sh" -DLUMENFOLD_SANITIZE=ON
+LUMENFOLD_BUILD_DIR="$build" LUMENFOLD_PRESET=sanitizers "$root/scripts/build.sh"
 
 # Any finding ends the test at once with a stack. Leak reports are suppressed only for allocations made
 # inside system libraries (tests/lsan.supp); none of the program's own.

@@ -5,12 +5,12 @@
 #include "support/WindowTestSupport.h"
 
 #include "reading/modLumenfold.h"
-#include "shell/services/Sites.h"
-#include "ui/Look.h"
-#include "ui/frmAbout.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "shell/Sites.h"
+#include "ui/forms/frmAbout.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
+#include "ui/look/Look.h"
 
 #include <QAccessible>
 
@@ -46,10 +46,10 @@ QStringList WalkByTab(QWidget* window)
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
 private slots:
-    void init() { desktop = std::make_unique<Desktop>(); }
+    void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
 
     void questionWindow()

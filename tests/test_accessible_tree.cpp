@@ -2,13 +2,13 @@
 // groupings rather than windows, texts readable through the text interface, the controls in reading
 // order, only what is on screen reported as showing, and the reading said by the window that shows it.
 #include "reading/modLumenfold.h"
-#include "shell/services/Sites.h"
+#include "shell/Sites.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
-#include "ui/frmAbout.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/forms/frmAbout.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
 
 #include <QAccessible>
 #include <QTimer>
@@ -53,10 +53,10 @@ QString Read(QWidget* widget)
 class AccessibleTreeTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
 private slots:
-    void init() { desktop = std::make_unique<Desktop>(); }
+    void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
 
     // Every window: no control below the window claims a window's role, and each link is a link to

@@ -1,15 +1,15 @@
 // The farewell window: its load step, layout and focus, the placeholder and e-mail rules, the
 // refer-a-friend press, its links, and the two ways out.
 #include "reading/modLumenfold.h"
-#include "shell/services/Identity.h"
-#include "shell/services/Sites.h"
-#include "shell/services/modTellAFriend.h"
+#include "shell/Identity.h"
+#include "shell/Sites.h"
+#include "shell/modTellAFriend.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
-#include "ui/Look.h"
-#include "ui/Texts.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/forms/Texts.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
+#include "ui/look/Look.h"
 
 #include <QInputMethodEvent>
 #include <QUrlQuery>
@@ -32,10 +32,10 @@ QLineEdit* Box(frmFarewell& f, const QString& name)
 class FarewellTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
 private slots:
-    void init() { desktop = std::make_unique<Desktop>(); }
+    void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
 
     void loadPicksTheSupportMessage_data()
@@ -235,7 +235,7 @@ private slots:
         if (refused) {
             QCOMPARE(desktop->MessageTexts(),
                      QStringList{QStringLiteral("Email Address Cannot Contain Space")});
-            QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Stop);
+            QCOMPARE(desktop->messages.front().icon, Desktop::MsgIcon::Stop);
         } else {
             QVERIFY(desktop->messages.empty());
         }
@@ -324,7 +324,7 @@ private slots:
             QCOMPARE(query.queryItemValue("taf3", QUrl::FullyDecoded), QStringLiteral("Your Message\r\n"));
         } else {
             QCOMPARE(desktop->MessageTexts(), QStringList{message});
-            QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Stop);
+            QCOMPARE(desktop->messages.front().icon, Desktop::MsgIcon::Stop);
             QVERIFY(desktop->urls.isEmpty());
         }
         // The texts stay as the user left them.

@@ -6,10 +6,10 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
 
-#include "shell/Startup.h"
-#include "shell/services/Settings.h"
-#include "ui/Look.h"
-#include "ui/frmMain.h"
+#include "app/Startup.h"
+#include "shell/Settings.h"
+#include "ui/forms/frmMain.h"
+#include "ui/look/Look.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,7 +112,7 @@ Q_DECLARE_METATYPE(Blocked)
 class HostileSettingsTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
     // Starts the program and checks what every start must give, whatever the store holds.
     void StartAndCheck()
@@ -129,10 +129,10 @@ private slots:
     void init()
     {
         QFile::remove(File());
-        desktop = std::make_unique<Desktop>();
+        desktop = std::make_unique<StandInDesktop>();
         desktop->today = Today;
         // Yes also takes the reminder's way to the download page.
-        desktop->onMessage = [this] { desktop->answers.push_back(Platform::MsgAnswer::Yes); };
+        desktop->onMessage = [this] { desktop->answers.push_back(Desktop::MsgAnswer::Yes); };
     }
     void cleanup()
     {
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(desktop->urls.size(), qsizetype(remind ? 1 : 0));
 
         // The next start goes as well.
-        Desktop::CloseAllWindows();
+        StandInDesktop::CloseAllWindows();
         desktop->messages.clear();
         StartAndCheck();
         QVERIFY(desktop->messages.empty());
@@ -257,7 +257,7 @@ private slots:
                 QCOMPARE(desktop->MessageTexts(), QStringList{Question});
             // Today could not be recorded, so the download page is not offered either.
             QVERIFY(desktop->urls.isEmpty());
-            Desktop::CloseAllWindows();
+            StandInDesktop::CloseAllWindows();
         }
         // Once the store can be written again, nothing held back from the failed writes comes out.
         FlushSettings();

@@ -1,12 +1,12 @@
 // The one-copy lock: "another copy runs" only while a live process holds the kernel lock; whatever else a
 // crash, another host or another account left at the lock's name or in place of its folder is taken
 // over or passed by, and with no usable folder at all the program still starts.
-#include "shell/Startup.h"
-#include "shell/services/InstanceLock.h"
-#include "shell/services/Platform.h"
+#include "app/Startup.h"
+#include "platform/posix/InstanceLockFolders.h"
+#include "shell/Desktop.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
-#include "ui/frmMain.h"
+#include "ui/forms/frmMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,9 +347,9 @@ private slots:
             QVERIFY(QFile::setPermissions(ownTmp, Private | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
         QCOMPARE(InstanceLock::Acquire(InstanceLock::CandidateFolders()), Outcome::Unavailable);
         {
-            Desktop desktop;
-            Desktop::UseReal(&Platform::Hooks::previousInstance);
-            QVERIFY(!Platform::PreviousInstance());
+            StandInDesktop desktop;
+            StandInDesktop::UseReal(&Desktop::Hooks::previousInstance);
+            QVERIFY(!Desktop::PreviousInstance());
             Startup::StartApplication();
             QVERIFY(form<frmMain>().isVisible());
             QCOMPARE(desktop.ends, 0);

@@ -2,7 +2,7 @@
 // handler that capitalises small letters and drops digits: what the handler is asked, and what the box
 // then holds.
 #include "support/TestEnvironment.h"
-#include "ui/KeyPress.h"
+#include "ui/controls/KeyPress.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>

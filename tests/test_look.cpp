@@ -3,7 +3,7 @@
 // once, in every build, rather than leave a control unplaced or undressed. What a row says of a label's
 // size, an edge and the stacking is what the window shows.
 #include "support/TestEnvironment.h"
-#include "ui/Look.h"
+#include "ui/look/Look.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // a character, shorter pastes go in unchanged and unchecked, and typed keys stop at the limit.
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -26,7 +26,7 @@ QString Letters(qsizetype size)
 class PasteTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
     TextBox* Box(const QString& which)
     {
@@ -38,7 +38,7 @@ class PasteTest : public QObject
     }
 
 private slots:
-    void init() { desktop = std::make_unique<Desktop>(); }
+    void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
 
     void cut_data()

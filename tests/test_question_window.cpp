@@ -1,15 +1,15 @@
 // The question window driven through its real widgets: the key filter, the reading request, the offer
 // bar and the File menu. The menu bar it shares with the reading window is tested in test_shared_menu.
 #include "reading/modLumenfold.h"
-#include "shell/services/Identity.h"
-#include "shell/services/Sites.h"
+#include "shell/Identity.h"
+#include "shell/Sites.h"
 #include "support/ImageListProbe.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
-#include "ui/Look.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
+#include "ui/look/Look.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -37,10 +37,10 @@ frmMain& ShownMain()
 class QuestionWindowTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
 private slots:
-    void init() { desktop = std::make_unique<Desktop>(); }
+    void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
 
     void windowShape()
@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(main.txtName->toPlainText(), after);
         if (refused) {
             QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter only Letters")});
-            QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Information);
-            QCOMPARE(desktop->messages.front().buttons, Platform::MsgButtons::OK);
+            QCOMPARE(desktop->messages.front().icon, Desktop::MsgIcon::Information);
+            QCOMPARE(desktop->messages.front().buttons, Desktop::MsgButtons::OK);
         } else {
             QVERIFY(desktop->messages.empty());
         }
@@ -188,7 +188,7 @@ private slots:
             Choose(main.mnuMayan);
         // At once, whichever way: an access key does not hold its button down first.
         QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Please Enter  Your Question !")});
-        QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Information);
+        QCOMPARE(desktop->messages.front().icon, Desktop::MsgIcon::Information);
         QVERIFY(main.txtName->hasFocus());
         QVERIFY(main.isVisible());
         QVERIFY(!isLoaded<frmDisplay>());

@@ -1,7 +1,8 @@
 // What the program prints never holds what the user typed: addresses in messages are cut down, and the
 // launcher and browser it starts cannot print at all. Also the choice of X11 on a Wayland desktop.
-#include "shell/Startup.h"
-#include "shell/services/QuietLog.h"
+#include "app/Startup.h"
+#include "platform/QuietLog.h"
+#include "platform/WindowSystem.h"
 #include "support/TestEnvironment.h"
 
 #include <QProcess>
@@ -181,10 +182,10 @@ void TestQuietLog::platformChoice()
     std::vector<char*> argv;
     for (QByteArray& arg : storage)
         argv.push_back(arg.data());
-    const bool chose = Startup::PreferX11(int(argv.size()), argv.data());
+    const bool chose = WindowSystem::Choose(int(argv.size()), argv.data());
     const QByteArray result = qgetenv("QT_QPA_PLATFORM");
     if (chose)
-        Startup::ForgetPlatformChoice();
+        WindowSystem::ForgetChoice();
     const QByteArray afterwards = qgetenv("QT_QPA_PLATFORM");
     for (const char* name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"})
         qunsetenv(name);

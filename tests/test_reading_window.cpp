@@ -5,10 +5,10 @@
 #include "support/ImageListProbe.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
-#include "ui/Look.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
+#include "ui/look/Look.h"
 
 using namespace modLumenfold;
 
@@ -25,10 +25,10 @@ bool SamePicture(const QPixmap& a, const QPixmap& b)
 class ReadingWindowTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
 private slots:
-    void init() { desktop = std::make_unique<Desktop>(); }
+    void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
 
     void fieldsOfEveryReading()

@@ -1,9 +1,9 @@
-#include "support/Desktop.h"
+#include "support/StandInDesktop.h"
 #include "support/TestEnvironment.h"
 
-#include "shell/services/Platform.h"
-#include "shell/services/Sites.h"
-#include "shell/services/modTellAFriend.h"
+#include "shell/Desktop.h"
+#include "shell/Sites.h"
+#include "shell/modTellAFriend.h"
 
 #include <QUrlQuery>
 
@@ -41,13 +41,13 @@ class TestReferral : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
 private slots:
     void init()
     {
         strReferralURL = Untouched;
-        desktop = std::make_unique<Desktop>();
+        desktop = std::make_unique<StandInDesktop>();
     }
 
     void cleanup() { desktop.reset(); }
@@ -107,8 +107,8 @@ private slots:
         }
         QCOMPARE(desktop->messages.size(), std::size_t(1));
         QCOMPARE(desktop->messages[0].text, message);
-        QCOMPARE(desktop->messages[0].icon, Platform::MsgIcon::Stop);
-        QCOMPARE(desktop->messages[0].buttons, Platform::MsgButtons::OK);
+        QCOMPARE(desktop->messages[0].icon, Desktop::MsgIcon::Stop);
+        QCOMPARE(desktop->messages[0].buttons, Desktop::MsgButtons::OK);
         QVERIFY(desktop->urls.isEmpty());
         QCOMPARE(strReferralURL, Untouched);
         // The fields keep what the caller put there.

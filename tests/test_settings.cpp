@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "shell/services/Settings.h"
+#include "shell/Settings.h"
 
 #include <QDir>
 #include <QSettings>

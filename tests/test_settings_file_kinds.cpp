@@ -6,10 +6,11 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
 
-#include "shell/Startup.h"
-#include "shell/services/InstanceLock.h"
-#include "shell/services/Settings.h"
-#include "ui/frmMain.h"
+#include "app/Startup.h"
+#include "platform/posix/InstanceLockFolders.h"
+#include "platform/posix/SettingsFile.h"
+#include "shell/Settings.h"
+#include "ui/forms/frmMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <utime.h>
 
 using namespace modHelp;
+using namespace SettingsStore;
 using namespace StoredReminder;
 
 namespace
@@ -99,7 +101,7 @@ Q_DECLARE_METATYPE(Thing)
 class SettingsFileKindsTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
     std::unique_ptr<QTemporaryDir> elsewhere; // link targets live here
     int socket_ = -1;
 
@@ -147,7 +149,7 @@ private slots:
         QFile::remove(File());
         elsewhere = std::make_unique<QTemporaryDir>();
         QVERIFY(elsewhere->isValid());
-        desktop = std::make_unique<Desktop>();
+        desktop = std::make_unique<StandInDesktop>();
         desktop->today = Today;
     }
     void cleanup()
@@ -217,7 +219,7 @@ private slots:
         QVERIFY(!oldDate.isEmpty());
         QFile::remove(File());
         QVERIFY(Plant(Thing::LinkToOwnFile, oldDate));
-        desktop->answers.push_back(Platform::MsgAnswer::No);
+        desktop->answers.push_back(Desktop::MsgAnswer::No);
         StartAndExpectQuestionWindow(*desktop);
         QCOMPARE(desktop->messages.size(), std::size_t(1)); // the old date was read: the reminder
         QVERIFY(QFileInfo(File()).isSymLink());
@@ -305,7 +307,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("4242\nlumenfold\nsomewhere-else\n");
         }
-        desktop->answers.push_back(Platform::MsgAnswer::No);
+        desktop->answers.push_back(Desktop::MsgAnswer::No);
         StartAndExpectQuestionWindow(*desktop);
         if (QTest::currentTestFailed())
             return;

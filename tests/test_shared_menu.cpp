@@ -6,12 +6,12 @@
 #include "support/WindowTestSupport.h"
 
 #include "reading/modLumenfold.h"
-#include "shell/services/Sites.h"
-#include "ui/MainForm.h"
-#include "ui/frmAbout.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "shell/Sites.h"
+#include "ui/forms/MainForm.h"
+#include "ui/forms/frmAbout.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
 
 #include <QMenuBar>
 
@@ -60,7 +60,7 @@ Q_DECLARE_METATYPE(Which)
 class SharedMenuTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
     static void EachWindow()
     {
@@ -70,7 +70,7 @@ class SharedMenuTest : public QObject
     }
 
 private slots:
-    void init() { desktop = std::make_unique<Desktop>(); }
+    void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
 
     void barAndHelpMenu_data() { EachWindow(); }

@@ -6,14 +6,14 @@
 // that must always hold. A failing walk names its seed and its last events;
 //   LUMENFOLD_SOAK_SEED=<seed> [LUMENFOLD_SOAK_EVENTS=<n>] ./test_soak randomWalk
 // replays that walk alone.
-#include "shell/Startup.h"
+#include "app/Startup.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
-#include "ui/Look.h"
-#include "ui/frmAbout.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/forms/frmAbout.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
+#include "ui/look/Look.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -97,14 +97,14 @@ Qt::Key KeyForByte(int code)
 class Walk
 {
 public:
-    Walk(std::uint32_t seed, Desktop& desktop) : rng_(seed), desktop_(desktop)
+    Walk(std::uint32_t seed, StandInDesktop& desktop) : rng_(seed), desktop_(desktop)
     {
         desktop_.onMessage = [this] {
             ++messagesSeen_;
-            const bool yesNo = desktop_.messages.back().buttons == Platform::MsgButtons::YesNo;
-            desktop_.answers.push_back(!yesNo        ? Platform::MsgAnswer::OK
-                                       : Chance(0.5) ? Platform::MsgAnswer::Yes
-                                                     : Platform::MsgAnswer::No);
+            const bool yesNo = desktop_.messages.back().buttons == Desktop::MsgButtons::YesNo;
+            desktop_.answers.push_back(!yesNo        ? Desktop::MsgAnswer::OK
+                                       : Chance(0.5) ? Desktop::MsgAnswer::Yes
+                                                     : Desktop::MsgAnswer::No);
         };
         // The About window runs its own event loop; this answers it from inside whenever it is up.
         aboutWatch_.setInterval(1);
@@ -499,7 +499,7 @@ private:
         if (desktop_.ends > 0) {
             // The process would be gone here; the next run starts from nothing.
             Note(QStringLiteral("process end; starting again"));
-            Desktop::CloseAllWindows();
+            StandInDesktop::CloseAllWindows();
             desktop_.ends = 0;
             ++restarts_;
             if (Chance(0.3))
@@ -543,7 +543,7 @@ private:
     }
 
     std::mt19937 rng_;
-    Desktop& desktop_;
+    StandInDesktop& desktop_;
     QTimer aboutWatch_;
     bool answeringAbout_ = false;
     // The question window whose box is watched, and whether text came into it other than by typing.
@@ -577,7 +577,7 @@ private slots:
     // Runs first, while nothing else has run in this process, so that a leak found here is its own.
     void readingAndBackCyclesLeaveNothingBehind()
     {
-        Desktop desktop;
+        StandInDesktop desktop;
         Startup::StartApplication();
         const auto cycle = [] {
             QTest::mouseClick(form<frmMain>().cmdCalculate, Qt::LeftButton);
@@ -628,7 +628,7 @@ private slots:
     {
         QFETCH(quint32, seed);
         QFETCH(int, events);
-        Desktop desktop;
+        StandInDesktop desktop;
         Walk walk(seed, desktop);
         QElapsedTimer clock;
         clock.start();

@@ -4,15 +4,16 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
 
+#include "app/Startup.h"
+#include "platform/WindowSystem.h"
 #include "reading/modLumenfold.h"
-#include "shell/Startup.h"
-#include "shell/services/Settings.h"
-#include "shell/services/Sites.h"
-#include "ui/Look.h"
-#include "ui/Shutdown.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "shell/Settings.h"
+#include "shell/Sites.h"
+#include "shell/modHelp.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
+#include "ui/look/Look.h"
 
 #include <QFile>
 
@@ -34,13 +35,13 @@ QWidget* OfferInFront()
 class StartupShutdownTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
 private slots:
     void init()
     {
         QFile::remove(File());
-        desktop = std::make_unique<Desktop>();
+        desktop = std::make_unique<StandInDesktop>();
     }
     void cleanup() { desktop.reset(); }
 
@@ -60,7 +61,7 @@ private slots:
         QVERIFY(StoreDate(desktop->today.addDays(-30)));
         bool windowLoadedDuringQuestion = true;
         desktop->onMessage = [&] { windowLoadedDuringQuestion = isLoaded<frmMain>(); };
-        desktop->answers = {Platform::MsgAnswer::Yes};
+        desktop->answers = {Desktop::MsgAnswer::Yes};
         Startup::StartApplication();
         QCOMPARE(desktop->messages.size(), std::size_t(1));
         QVERIFY(!windowLoadedDuringQuestion);
@@ -100,8 +101,8 @@ private slots:
         QVERIFY(StoreDate(desktop->today.addDays(-30))); // would remind, but nothing after the refusal runs
         Startup::StartApplication();
         QCOMPARE(desktop->MessageTexts(), QStringList{QStringLiteral("Application is already running")});
-        QCOMPARE(desktop->messages.front().icon, Platform::MsgIcon::Information);
-        QCOMPARE(desktop->messages.front().buttons, Platform::MsgButtons::OK);
+        QCOMPARE(desktop->messages.front().icon, Desktop::MsgIcon::Information);
+        QCOMPARE(desktop->messages.front().buttons, Desktop::MsgButtons::OK);
         QCOMPARE(desktop->ends, 1);
         QVERIFY(LoadedForms().empty());
         QCOMPARE(StoredText(), desktop->today.addDays(-30).toString(Qt::ISODate));
@@ -172,12 +173,12 @@ private slots:
         }();
         qputenv("XDG_CONFIG_HOME", "relative/config");
         qputenv("XDG_RUNTIME_DIR", "relative-runtime");
-        Startup::IgnoreRelativeBaseFolders();
+        WindowSystem::IgnoreRelativeBaseFolders();
         const QString settings = modHelp::SettingsFile(modHelp::ProgramName());
         const bool runtimeKept = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
         qputenv("XDG_CONFIG_HOME", config);
         qputenv("XDG_RUNTIME_DIR", runtime);
-        Startup::IgnoreRelativeBaseFolders();
+        WindowSystem::IgnoreRelativeBaseFolders();
         QCOMPARE(settings, withoutConfig);
         QVERIFY(!runtimeKept);
         QCOMPARE(qgetenv("XDG_CONFIG_HOME"), config);

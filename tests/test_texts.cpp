@@ -1,9 +1,9 @@
 // The program's own wording: the support messages' lengths, that each text names the maker's site, and that
 // every text fits the label that shows it (fonts measured at 96 dpi).
-#include "shell/services/Sites.h"
+#include "shell/Sites.h"
 #include "support/TestEnvironment.h"
-#include "ui/Texts.h"
-#include "ui/frmAbout.h"
+#include "ui/forms/Texts.h"
+#include "ui/forms/frmAbout.h"
 
 #include <QFontMetrics>
 #include <climits>

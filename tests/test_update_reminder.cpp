@@ -1,24 +1,24 @@
-#include "support/Desktop.h"
 #include "support/FileWriteFailure.h"
+#include "support/StandInDesktop.h"
 #include "support/StoredReminder.h"
 #include "support/TestEnvironment.h"
 
-#include "shell/services/Platform.h"
-#include "shell/services/Settings.h"
-#include "shell/services/Sites.h"
-#include "shell/services/UpdateReminder.h"
+#include "shell/Desktop.h"
+#include "shell/Settings.h"
+#include "shell/Sites.h"
+#include "shell/UpdateReminder.h"
 
 #include <QSettings>
 
 using namespace modHelp;
 using namespace StoredReminder;
-using Platform::MsgAnswer;
+using Desktop::MsgAnswer;
 
 class TestUpdateReminder : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
     // The stored date at the moment each page was opened.
     QStringList storedWhenOpened;
 
@@ -26,7 +26,7 @@ private slots:
     void init()
     {
         storedWhenOpened.clear();
-        desktop = std::make_unique<Desktop>();
+        desktop = std::make_unique<StandInDesktop>();
         desktop->today = QDate(2026, 5, 14);
         desktop->onUrl = [this] { storedWhenOpened.append(StoredText()); };
     }
@@ -100,8 +100,8 @@ private slots:
 
         QCOMPARE(desktop->messages.size(), std::size_t(1));
         QCOMPARE(desktop->messages[0].text, Question);
-        QCOMPARE(desktop->messages[0].icon, Platform::MsgIcon::Information);
-        QCOMPARE(desktop->messages[0].buttons, Platform::MsgButtons::YesNo);
+        QCOMPARE(desktop->messages[0].icon, Desktop::MsgIcon::Information);
+        QCOMPARE(desktop->messages[0].buttons, Desktop::MsgButtons::YesNo);
         QCOMPARE(desktop->urls, pages);
         // The page opens only once today is on record.
         for (const QString& when : storedWhenOpened)

@@ -4,10 +4,10 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
 
-#include "ui/frmAbout.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "ui/forms/frmAbout.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -51,7 +51,7 @@ struct BoxSeen {
 };
 
 // Shows a real message box and looks at it from inside its own loop, then presses OK.
-BoxSeen RealBox(Platform::MsgIcon icon = Platform::MsgIcon::Information)
+BoxSeen RealBox(Desktop::MsgIcon icon = Desktop::MsgIcon::Information)
 {
     BoxSeen seen;
     QTimer::singleShot(0, [&seen] {
@@ -69,7 +69,7 @@ BoxSeen RealBox(Platform::MsgIcon icon = Platform::MsgIcon::Information)
                 seen.icon = label->accessibleName();
         box->button(QMessageBox::Ok)->click();
     });
-    Platform::MsgBox(QStringLiteral("Please Enter only Letters"), icon);
+    Desktop::MsgBox(QStringLiteral("Please Enter only Letters"), icon);
     return seen;
 }
 
@@ -78,7 +78,7 @@ BoxSeen RealBox(Platform::MsgIcon icon = Platform::MsgIcon::Information)
 class WindowFocusTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
     frmDisplay& Reading()
     {
@@ -90,7 +90,7 @@ class WindowFocusTest : public QObject
     }
 
 private slots:
-    void init() { desktop = std::make_unique<Desktop>(); }
+    void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
 
     void placement_data()
@@ -220,15 +220,15 @@ private slots:
     // would go unnamed.
     void messageBoxesNameTheirIcon()
     {
-        Desktop::UseReal(&Platform::Hooks::msgBox);
-        QCOMPARE(RealBox(Platform::MsgIcon::Information).icon, QStringLiteral("Information"));
-        QCOMPARE(RealBox(Platform::MsgIcon::Stop).icon, QStringLiteral("Stop"));
+        StandInDesktop::UseReal(&Desktop::Hooks::msgBox);
+        QCOMPARE(RealBox(Desktop::MsgIcon::Information).icon, QStringLiteral("Information"));
+        QCOMPARE(RealBox(Desktop::MsgIcon::Stop).icon, QStringLiteral("Stop"));
     }
 
     void messageBoxOwners()
     {
         // The real boxes; everything else stays stood in for (the process must not really end).
-        Desktop::UseReal(&Platform::Hooks::msgBox);
+        StandInDesktop::UseReal(&Desktop::Hooks::msgBox);
         // Before any window (a second copy, the update reminder): above everything.
         BoxSeen alone = RealBox();
         QVERIFY(alone.shown);

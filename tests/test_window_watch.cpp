@@ -4,17 +4,17 @@
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
 
-#include "shell/WindowWatch.h"
-#include "shell/services/Platform.h"
-#include "ui/frmAbout.h"
-#include "ui/frmMain.h"
+#include "app/WindowWatch.h"
+#include "shell/Desktop.h"
+#include "ui/forms/frmAbout.h"
+#include "ui/forms/frmMain.h"
 
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
-using Platform::MsgAnswer;
-using Platform::MsgButtons;
+using Desktop::MsgAnswer;
+using Desktop::MsgButtons;
 
 Q_DECLARE_METATYPE(MsgButtons)
 Q_DECLARE_METATYPE(MsgAnswer)
@@ -22,10 +22,10 @@ Q_DECLARE_METATYPE(MsgAnswer)
 class WindowWatchTest : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<StandInDesktop> desktop;
 
 private slots:
-    void init() { desktop = std::make_unique<Desktop>(); }
+    void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
 
     void messageBoxDestroyed_data()
@@ -39,7 +39,7 @@ private slots:
     {
         QFETCH(MsgButtons, buttons);
         QFETCH(MsgAnswer, answer);
-        Desktop::UseReal(&Platform::Hooks::msgBox);
+        StandInDesktop::UseReal(&Desktop::Hooks::msgBox);
         frmMain& main = ShownActive<frmMain>();
         bool boxUp = false;
         QTimer inLoop;
@@ -64,7 +64,8 @@ private slots:
         });
         inLoop.start(0);
         rescue.start(5000);
-        const MsgAnswer given = Platform::MsgBox(QStringLiteral("Going?"), Platform::MsgIcon::Information, buttons);
+        const MsgAnswer given =
+            Desktop::MsgBox(QStringLiteral("Going?"), Desktop::MsgIcon::Information, buttons);
         QVERIFY(boxUp);
         QVERIFY(!rescued);
         QCOMPARE(given, answer);

@@ -239,7 +239,7 @@ const char* const crystalDescriptions[CatalogueSize] = {
     " spirit reaches high.",
 };
 
-void fill(TextTable& table, const char* const (&texts)[CatalogueSize])
+void Fill(TextTable& table, const char* const (&texts)[CatalogueSize])
 {
     for (int i = 0; i < CatalogueSize; ++i)
         table[i] = QString::fromLatin1(texts[i]);
@@ -249,10 +249,10 @@ void fill(TextTable& table, const char* const (&texts)[CatalogueSize])
 
 void LoadCatalogue()
 {
-    fill(CardNames, cardNames);
-    fill(CardMeanings, cardMeanings);
-    fill(CrystalNames, crystalNames);
-    fill(CrystalDescriptions, crystalDescriptions);
+    Fill(CardNames, cardNames);
+    Fill(CardMeanings, cardMeanings);
+    Fill(CrystalNames, crystalNames);
+    Fill(CrystalDescriptions, crystalDescriptions);
 }
 
 } // namespace modLumenfold

@@ -1,7 +1,7 @@
 #pragma once
 // Fixes the draw for a test: the next values NextRandom gives, before it goes back to the program's
 // generator (seeding from the clock still seeds that one). ClearFixedRandom() forgets what is left and
-// puts the program's source back; Desktop does it after every window test.
+// puts the program's source back; StandInDesktop does it after every window test.
 #include "reading/RandomSource.h"
 
 #include <deque>

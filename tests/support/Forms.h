@@ -1,6 +1,6 @@
 #pragma once
 // What tests ask of the program's windows without creating one: which are loaded, and unloading one.
-#include "ui/Form.h"
+#include "ui/forms/Form.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Records every message box the program asks for and answers it: from a queue of answers when the test
 // gave some, otherwise as a user who dismisses it (No to a question, OK to a notice).
-#include "shell/services/Platform.h"
+#include "shell/Desktop.h"
 
 #include <QStringList>
 #include <deque>
@@ -10,22 +10,22 @@
 
 struct Message {
     QString text;
-    Platform::MsgIcon icon;
-    Platform::MsgButtons buttons;
+    Desktop::MsgIcon icon;
+    Desktop::MsgButtons buttons;
 };
 
 class MessageBoxes
 {
 public:
-    // What the stand-in for Platform::MsgBox does with each box.
-    Platform::MsgAnswer Answer(const QString& text, Platform::MsgIcon icon, Platform::MsgButtons buttons)
+    // What the stand-in for Desktop::MsgBox does with each box.
+    Desktop::MsgAnswer Answer(const QString& text, Desktop::MsgIcon icon, Desktop::MsgButtons buttons)
     {
         messages.push_back({text, icon, buttons});
         if (onMessage)
             onMessage();
         if (answers.empty())
-            return buttons == Platform::MsgButtons::YesNo ? Platform::MsgAnswer::No : Platform::MsgAnswer::OK;
-        const Platform::MsgAnswer answer = answers.front();
+            return buttons == Desktop::MsgButtons::YesNo ? Desktop::MsgAnswer::No : Desktop::MsgAnswer::OK;
+        const Desktop::MsgAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
@@ -39,7 +39,7 @@ public:
     }
 
     std::vector<Message> messages;
-    std::deque<Platform::MsgAnswer> answers;
+    std::deque<Desktop::MsgAnswer> answers;
     // Runs as each box comes up, after it is recorded and before it is answered.
     std::function<void()> onMessage;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Opens a modal window from a menu entry and looks at it from inside its own loop.
 #include "support/WindowTestSupport.h"
-#include "ui/Form.h"
+#include "ui/forms/Form.h"
 
 #include <QAction>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "support/StoredReminder.h"
 
-#include "shell/services/Settings.h"
+#include "shell/Settings.h"
 
 using namespace modHelp;
 

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "ui/Accessible.h"
-#include "ui/Look.h"
+#include "ui/controls/Accessible.h"
+#include "ui/look/Look.h"
 
 #include <QStyleFactory>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 #pragma once
 // What window tests share: the stand-in desktop, showing and activating a window, asking for a reading,
 // choosing a menu entry, and the start every start must give.
-#include "support/Desktop.h"
 #include "support/Forms.h"
+#include "support/StandInDesktop.h"
 
-#include "shell/Startup.h"
-#include "ui/Form.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmMain.h"
+#include "app/Startup.h"
+#include "ui/forms/Form.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmMain.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -74,7 +74,7 @@ inline void Choose(QAction* entry)
 
 // Starts the program as main() does and checks what every start must give: the question window shows and
 // nothing ended the process. A failed check ends only this helper; callers look at the test's state.
-inline void StartAndExpectQuestionWindow(Desktop& desktop)
+inline void StartAndExpectQuestionWindow(StandInDesktop& desktop)
 {
     desktop.ends = 0;
     Startup::StartApplication();

@@ -4,18 +4,19 @@
 // first reading) is the real code from lumenfold_core.
 #include "Probe.h"
 
-#include "shell/Startup.h"
-#include "shell/services/QuietLog.h"
+#include "app/Startup.h"
+#include "platform/QuietLog.h"
+#include "platform/WindowSystem.h"
 
 int main(int argc, char** argv)
 {
     const std::int64_t tMain = Bench::NowNs();
     QuietLog::Install();
-    const bool chosePlatform = Startup::PreferX11(argc, argv);
+    const bool chosePlatform = WindowSystem::Choose(argc, argv);
     Bench::PaintWatchApp app(argc, argv);
     const std::int64_t tApp = Bench::NowNs();
     if (chosePlatform)
-        Startup::ForgetPlatformChoice();
+        WindowSystem::ForgetChoice();
     app.Arm(QStringLiteral("frmMain"), [&] { Bench::ReportFirstPaintAndExit(tMain, tApp); });
     // From here on exactly as the program's main().
     Startup::PrepareApplication();

@@ -5,11 +5,11 @@
 // Prints one line per box and size: PASTE box=<name> chars=<pasted> kept=<in the box> ms=<time>.
 #include "Probe.h"
 
-#include "shell/Startup.h"
-#include "shell/services/Platform.h"
-#include "ui/Form.h"
-#include "ui/frmFarewell.h"
-#include "ui/frmMain.h"
+#include "app/Startup.h"
+#include "shell/Desktop.h"
+#include "ui/forms/Form.h"
+#include "ui/forms/frmFarewell.h"
+#include "ui/forms/frmMain.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -63,9 +63,9 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumenfold"));
-    auto& hooks = Platform::CurrentHooks();
-    hooks.msgBox = [](const QString&, Platform::MsgIcon, Platform::MsgButtons) {
-        return Platform::MsgAnswer::OK;
+    auto& hooks = Desktop::CurrentHooks();
+    hooks.msgBox = [](const QString&, Desktop::MsgIcon, Desktop::MsgButtons) {
+        return Desktop::MsgAnswer::OK;
     };
     hooks.openUrl = [](const QString&) {};
     hooks.endProcess = [] {};

@@ -13,12 +13,12 @@
 // --clear-pixmap-cache 1 empties that cache after every Back, to try that as a remedy.
 #include "Probe.h"
 
-#include "shell/Startup.h"
-#include "shell/services/Platform.h"
-#include "ui/Form.h"
-#include "ui/Look.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmMain.h"
+#include "app/Startup.h"
+#include "shell/Desktop.h"
+#include "ui/forms/Form.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmMain.h"
+#include "ui/look/Look.h"
 
 #include <QGuiApplication>
 #include <QPixmapCache>
@@ -256,10 +256,10 @@ int main(int argc, char** argv)
     Startup::PrepareApplication();
     if (pixmapCacheKiB >= 0)
         QPixmapCache::setCacheLimit(pixmapCacheKiB);
-    auto& hooks = Platform::CurrentHooks();
-    hooks.msgBox = [](const QString& text, Platform::MsgIcon, Platform::MsgButtons buttons) {
+    auto& hooks = Desktop::CurrentHooks();
+    hooks.msgBox = [](const QString& text, Desktop::MsgIcon, Desktop::MsgButtons buttons) {
         std::fprintf(stderr, "message box stood in for: %s\n", qPrintable(text));
-        return buttons == Platform::MsgButtons::YesNo ? Platform::MsgAnswer::No : Platform::MsgAnswer::OK;
+        return buttons == Desktop::MsgButtons::YesNo ? Desktop::MsgAnswer::No : Desktop::MsgAnswer::OK;
     };
     hooks.openUrl = [](const QString&) {};
     hooks.endProcess = [] {

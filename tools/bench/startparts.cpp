@@ -6,15 +6,15 @@
 // KiB after>". lumenfold_launch --parts runs this in fresh processes and prints the medians.
 #include "Probe.h"
 
+#include "app/Startup.h"
 #include "assets/ImageList.h"
 #include "reading/modLumenfold.h"
-#include "shell/Startup.h"
-#include "shell/services/Platform.h"
-#include "shell/services/UpdateReminder.h"
-#include "shell/services/modHelp.h"
-#include "ui/Controls.h"
-#include "ui/Look.h"
-#include "ui/frmMain.h"
+#include "shell/Desktop.h"
+#include "shell/UpdateReminder.h"
+#include "shell/modHelp.h"
+#include "ui/controls/LinkLabel.h"
+#include "ui/forms/frmMain.h"
+#include "ui/look/Look.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     Mark("qapplication");
     Startup::PrepareApplication();
     Mark("prepare_application");
-    const bool another = Platform::PreviousInstance();
+    const bool another = Desktop::PreviousInstance();
     Mark("single_copy_lock");
     modLumenfold::SeedFromClock();
     Mark("seed");

@@ -12,13 +12,13 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, with its own empty settings, so
 // no reminder or second-copy message comes up. tools/reading-sheet.sh builds and runs it.
+#include "app/Startup.h"
 #include "reading/RandomSource.h"
 #include "reading/modLumenfold.h"
-#include "shell/Startup.h"
-#include "shell/services/Platform.h"
-#include "ui/Form.h"
-#include "ui/frmDisplay.h"
-#include "ui/frmMain.h"
+#include "shell/Desktop.h"
+#include "ui/forms/Form.h"
+#include "ui/forms/frmDisplay.h"
+#include "ui/forms/frmMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -178,11 +178,11 @@ int main(int argc, char** argv)
     int appArgc = 1;
     QApplication app(appArgc, argv);
     // Nothing here may wait for a user: a message box would be a fault.
-    Platform::CurrentHooks().msgBox = [](const QString& text, Platform::MsgIcon, Platform::MsgButtons) {
+    Desktop::CurrentHooks().msgBox = [](const QString& text, Desktop::MsgIcon, Desktop::MsgButtons) {
         throw std::runtime_error("unexpected message: " + text.toStdString());
-        return Platform::MsgAnswer::OK;
+        return Desktop::MsgAnswer::OK;
     };
-    Platform::CurrentHooks().openUrl = [](const QString&) {};
+    Desktop::CurrentHooks().openUrl = [](const QString&) {};
 
     std::vector<int> readings;
     for (int i = oneShot ? 4 : 2; i < argc; ++i) {

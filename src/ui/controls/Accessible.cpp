@@ -1,0 +1,291 @@
+#include "ui/controls/Accessible.h"
+
+#include "ui/controls/FrameBox.h"
+#include "ui/controls/LinkLabel.h"
+#include "ui/controls/PictureBox.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+namespace
+{
+
+const char* const ReadingOrderKey = "lumenfoldReadingOrder";
+
+// A control lies wholly under an opaque sibling stacked above it: it is loaded and "visible", yet
+// nothing of it is on screen (the question window's two offers share one place).
+bool Covered(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+        if (above && !above->isWindow() && above->isVisible() && above->autoFillBackground() &&
+            above->geometry().contains(widget->geometry()))
+            return true;
+    }
+    return false;
+}
+
+QAccessible::State ShownState(QAccessible::State state, const QWidget* widget)
+{
+    if (Covered(widget))
+        state.offscreen = true;
+    return state;
+}
+
+// A plain container (a window's client area, a text box's inner area) or a panel. A panel is a
+// grouping named by the caption painted in its border, not a window.
+class Container : public QAccessibleWidget
+{
+public:
+    Container(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (const auto* frame = qobject_cast<const FrameBox*>(widget()))
+                return frame->Caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        // An area that hands its focus to its owner (a text box's inner area) is not a focus target.
+        if (widget()->focusProxy()) {
+            s.focusable = false;
+            s.focused = false;
+        }
+        return s;
+    }
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override { return Children().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    // Children in reading order: those the window lists first, the others after them as stacked.
+    QList<QAccessibleInterface*> Children() const
+    {
+        QList<QAccessibleInterface*> natural;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface* child = QAccessibleWidget::child(i))
+                natural.append(child);
+        const auto order = widget()->property(ReadingOrderKey).value<QList<QPointer<QWidget>>>();
+        QList<QAccessibleInterface*> ordered;
+        for (const QPointer<QWidget>& listed : order) {
+            for (qsizetype i = 0; i < natural.size(); ++i) {
+                if (natural.at(i)->object() == listed.data()) {
+                    ordered.append(natural.takeAt(i));
+                    break;
+                }
+            }
+        }
+        return ordered + natural;
+    }
+};
+
+// Plain text offered through the text interface, so that a reader can read it by character, word or
+// line, as well as by name. A label with a buddy labels that buddy.
+class StaticText : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    StaticText(QLabel* label, QAccessible::Role role = QAccessible::StaticText)
+        : QAccessibleWidget(label, role)
+    {
+    }
+
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override { return ShownState(QAccessibleWidget::state(), widget()); }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        // Qt's pair reads "the buddy is labelled (by this label)".
+        if ((match & QAccessible::Labelled) && label()->buddy())
+            if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(label()->buddy()))
+                found.append({buddy, QAccessible::Labelled});
+        return found;
+    }
+
+    // The text interface: read only, no caret, no selection.
+    QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(label()->text().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+};
+
+// A link label: a link whose value is the address it opens, with one action that opens it. It takes
+// the keyboard focus only where its window's tab order has it.
+class Link : public StaticText
+{
+public:
+    explicit Link(LinkLabel* label) : StaticText(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<LinkLabel*>(widget())->Address();
+        return StaticText::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        // After the reply: the reader is not kept waiting while the page opens.
+        if (name == pressAction())
+            QTimer::singleShot(0, widget(),
+                               [link = static_cast<LinkLabel*>(widget())] { emit link->clicked(); });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// A dialog that says whether it is modal, as Qt's own does not.
+class Dialog : public QAccessibleWidget
+{
+public:
+    explicit Dialog(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = widget()->isModal();
+        return s;
+    }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && className == QLatin1String("QDialog"))
+        return new Dialog(widget);
+    if (!widget || widget->isWindow())
+        return nullptr;
+    if (className == QLatin1String("LinkLabel"))
+        return new Link(static_cast<LinkLabel*>(widget));
+    if (className == QLatin1String("FrameBox"))
+        return new Container(widget, QAccessible::Grouping);
+    if (className == QLatin1String("QLabel") && !qobject_cast<PictureBox*>(widget))
+        return new StaticText(static_cast<QLabel*>(widget));
+    // A bare frame draws a line; a bare widget only holds others (a filler, as Qt has it, now in reading
+    // order).
+    if (className == QLatin1String("QFrame") && widget->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (className == QLatin1String("QWidget") && widget->metaObject() == &QWidget::staticMetaObject)
+        return new Container(widget, QAccessible::Client);
+    return nullptr;
+}
+
+// Windows whose showing and hiding screen readers are not told of yet (HoldVisibility).
+QSet<const QObject*>& Held()
+{
+    static QSet<const QObject*> held;
+    return held;
+}
+
+QAccessible::UpdateHandler& PreviousHandler()
+{
+    static QAccessible::UpdateHandler previous = nullptr;
+    return previous;
+}
+
+void PassOn(QAccessibleEvent* event)
+{
+    if (QAccessible::UpdateHandler previous = PreviousHandler())
+        return previous(event);
+    // Qt hands an event to the screen readers only when no handler is installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+void Update(QAccessibleEvent* event)
+{
+    // Nothing of a held window reaches screen readers: what they learn of it while it is not on the
+    // screen (hidden, not visible) they keep when it comes.
+    if (const auto* widget = qobject_cast<const QWidget*>(event->object()))
+        if (!Held().isEmpty() && Held().contains(widget->window()))
+            return;
+    PassOn(event);
+}
+
+} // namespace
+
+namespace Accessible
+{
+
+void HoldVisibility(QWidget* window)
+{
+    static const bool installed = [] {
+        PreviousHandler() = QAccessible::installUpdateHandler(Update);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    Held().insert(window);
+}
+
+void ReleaseVisibility(QWidget* window)
+{
+    if (!window->isVisible() || !Held().remove(window))
+        return;
+    QAccessibleEvent shown(window, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void ForgetVisibility(QWidget* window)
+{
+    Held().remove(window);
+}
+
+void Install()
+{
+    QAccessible::installFactory(Factory);
+}
+
+void SetReadingOrder(QWidget* container, const QList<QWidget*>& order)
+{
+    QList<QPointer<QWidget>> kept;
+    for (QWidget* widget : order)
+        kept.append(widget);
+    container->setProperty(ReadingOrderKey, QVariant::fromValue(kept));
+}
+
+} // namespace Accessible
