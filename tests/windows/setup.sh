@@ -9,7 +9,8 @@ build=${1:?usage: setup.sh <Windows build folder>}
 mkdir -p "$build" && build=$(cd "$build" && pwd)
 rm -f "$build/skip-reason"
 skip() {
-    echo "SKIP: $*" | tee "$build/skip-reason" >&2
+    echo "$*" >"$build/skip-reason"
+    echo "SKIP: $*" >&2
     exit 77
 }
 started=$SECONDS
