@@ -24,7 +24,8 @@ void handler(QtMsgType, const QMessageLogContext&, const QString& message)
     qsizetype done = 0;
     while (done < bytes.size()) {
         DWORD n = 0;
-        if (!::WriteFile(logHandle, bytes.constData() + done, DWORD(bytes.size() - done), &n, nullptr) || n == 0)
+        if (!::WriteFile(logHandle, bytes.constData() + done, DWORD(bytes.size() - done), &n, nullptr) ||
+            n == 0)
             break;
         done += n;
     }

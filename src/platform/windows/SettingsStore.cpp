@@ -75,8 +75,9 @@ bool Write(const QString& app, const QString& section, const QString& key, const
     if (value.size() > qsizetype(MaxValueLength))
         return false;
     HKEY open = nullptr;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, SectionKey(app, section).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                          KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &open, nullptr) != ERROR_SUCCESS)
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, SectionKey(app, section).c_str(), 0, nullptr,
+                          REG_OPTION_NON_VOLATILE, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &open,
+                          nullptr) != ERROR_SUCCESS)
         return false;
     const std::wstring name = Wide(key);
     bool written = false;

@@ -42,7 +42,8 @@ Raw RawValue(const QString& app, const QString& key)
 {
     Raw raw;
     HKEY open = nullptr;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath(app).c_str(), 0, KEY_QUERY_VALUE, &open) != ERROR_SUCCESS)
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath(app).c_str(), 0, KEY_QUERY_VALUE, &open) !=
+        ERROR_SUCCESS)
         return raw;
     const std::wstring name = key.toStdWString();
     DWORD size = 0;
@@ -87,8 +88,9 @@ class RegistryStoreTest : public QObject
 private slots:
     void cleanup()
     {
-        ::RegDeleteTreeW(HKEY_CURRENT_USER,
-                         (QStringLiteral("Software\\VB and VBA Program Settings\\") + app).toStdWString().c_str());
+        ::RegDeleteTreeW(
+            HKEY_CURRENT_USER,
+            (QStringLiteral("Software\\VB and VBA Program Settings\\") + app).toStdWString().c_str());
     }
 
     void roundTrip_data()
