@@ -156,14 +156,20 @@ QImage ToPalette(const QImage& source, int maxColours)
 namespace
 {
 
-// The icon at 128 x 128, full colour; every size is scaled down from it.
-QImage DrawIconCanvas()
+// The icon drawn straight at `side` x `side` pixels, full colour. The drawing is laid out on a 128-unit
+// grid; below 128 px the outline is kept at least a pixel wide, so that the small sizes keep their edge
+// instead of fading into the background.
+QImage PaintIcon(int side)
 {
-    const int big = 128;
-    QImage canvas(big, big, QImage::Format_ARGB32_Premultiplied);
+    const int grid = 128;
+    QImage canvas(side, side, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter p(&canvas);
     p.setRenderHints(QPainter::Antialiasing);
+    const double scale = static_cast<double>(side) / grid;
+    if (side != grid)
+        p.scale(scale, scale);
+    const double outlineWidth = std::max(5.0, 1.0 / scale);
     const QColor outline(0x1c, 0x12, 0x30);
     // the stand
     QPainterPath stand;
@@ -175,7 +181,7 @@ QImage DrawIconCanvas()
     QLinearGradient bronze(34, 0, 94, 0);
     bronze.setColorAt(0, QColor(0xf6, 0xd2, 0x6a));
     bronze.setColorAt(1, QColor(0x9a, 0x5a, 0x14));
-    p.setPen(QPen(outline, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(bronze);
     p.drawPath(stand);
     // the ball, with a star of light inside
@@ -199,7 +205,18 @@ QImage DrawIconCanvas()
     return canvas;
 }
 
+// The icon at 128 x 128, from which the palette icon and the desktop sizes are scaled down.
+QImage DrawIconCanvas()
+{
+    return PaintIcon(128);
+}
+
 } // namespace
+
+QImage DrawIconAtSize(int side)
+{
+    return PaintIcon(side).convertToFormat(QImage::Format_ARGB32);
+}
 
 QImage DrawIcon(int density)
 {

@@ -3,8 +3,9 @@
 //   src/assets/crystals/01.jpg .. 21.jpg   the crystals, 134 x 134 (Obsidian 135 x 135)
 //   src/assets/ui/icon.png                 the application icon, 32 x 32, palette
 //   packaging/icons/lumenfold-<n>.png      the icon for the desktop, 48, 64 and 128 px, full colour
-//   src/assets/ui/hand.png, hand-mono.png  the pointing-hand cursor, hot spot (12, 2)
-//   docs/artwork.png                       a contact sheet of all 42 pictures
+//   packaging/windows/lumenfold.ico        the Windows icon, 16, 24, 32, 48 and 256 px, each drawn at its
+//   size src/assets/ui/hand.png, hand-mono.png  the pointing-hand cursor, hot spot (12, 2) docs/artwork.png
+//   a contact sheet of all 42 pictures
 // and, for screens of twice the density, each picture, the icon and the cursors again with twice the
 // pixels each way, named as Qt names them (01@2x.jpg, icon@2x.png, hand@2x.png, hand-mono@2x.png).
 // Usage: lumenfold_artgen <source root>. tools/regenerate-artwork.sh builds and runs it.
@@ -12,10 +13,12 @@
 // and lettering taken as outlines from the DejaVu fonts.
 #include "Cards.h"
 #include "Crystals.h"
+#include "IcoFile.h"
 #include "Paint.h"
 #include "UiImages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -168,6 +171,17 @@ void Generate(const QString& root)
         throw std::runtime_error(QStringLiteral("cannot create %1").arg(icons).toStdString());
     for (const int size : {48, 64, 128})
         Save(artgen::DrawLargeIcon(size), icons + QStringLiteral("/lumenfold-%1.png").arg(size), "png");
+    const QString windows = dir.filePath(QStringLiteral("packaging/windows"));
+    if (!QDir().mkpath(windows))
+        throw std::runtime_error(QStringLiteral("cannot create %1").arg(windows).toStdString());
+    QList<QImage> sizes;
+    for (const int size : {16, 24, 32, 48, 256})
+        sizes.append(artgen::DrawIconAtSize(size));
+    QFile ico(windows + QStringLiteral("/lumenfold.ico"));
+    const QByteArray icoData = artgen::IcoFile(sizes);
+    if (!ico.open(QIODevice::WriteOnly | QIODevice::Truncate) || ico.write(icoData) != icoData.size())
+        throw std::runtime_error(QStringLiteral("cannot write %1").arg(ico.fileName()).toStdString());
+    ico.close();
     for (const bool monochrome : {false, true}) {
         const QString hand =
             ui + (monochrome ? QStringLiteral("/hand-mono.png") : QStringLiteral("/hand.png"));
