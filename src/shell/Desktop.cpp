@@ -4,14 +4,18 @@
 #include "platform/Process.h"
 #include "platform/QuietLog.h"
 #include "shell/Identity.h"
+#include "ui/look/ScreenArea.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace Desktop
 {
@@ -36,6 +40,27 @@ QWidget* MessageOwner()
     return shown;
 }
 
+// Qt sizes a message box by the screen's work area and centres it there: an empty work area gives a box
+// of no width, which is never mapped, and a small or misplaced one a box off the screen. Such a box is
+// sized by its contents and centred on the screen instead.
+void PlaceOnScreen(QWidget& box)
+{
+    QScreen* screen = box.screen();
+    if (!screen)
+        return;
+    QSize size = box.size();
+    if (size.width() < box.minimumSizeHint().width() || size.height() < box.minimumSizeHint().height()) {
+        size = box.sizeHint().expandedTo(box.minimumSizeHint());
+        box.setFixedSize(size);
+    }
+    const QRect frame = box.frameGeometry();
+    const QRect area = Look::ScreenArea(screen, frame.size());
+    if (!area.contains(frame)) {
+        const QPoint centred = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+        box.move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+    }
+}
+
 MsgAnswer RealMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
 {
     QPointer<QWidget> owner = MessageOwner();
@@ -47,6 +72,7 @@ MsgAnswer RealMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     // Without a window manager nothing gives a new window the keyboard: the box takes it itself.
     QTimer::singleShot(0, &box, [&box] {
+        PlaceOnScreen(box);
         box.raise();
         box.activateWindow();
     });
