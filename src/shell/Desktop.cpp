@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -40,26 +41,40 @@ QWidget* MessageOwner()
     return shown;
 }
 
-// Qt sizes a message box by the screen's work area and centres it there: an empty work area gives a box
-// of no width, which is never mapped, and a small or misplaced one a box off the screen. Such a box is
-// sized by its contents and centred on the screen instead.
-void PlaceOnScreen(QWidget& box)
+// Qt sizes a message box by the screen's work area as it shows it, and centres it there: an empty work
+// area gives a box of no width, which is never mapped, and a small or misplaced one a box off the screen.
+// The size is mended as Qt sets it, before the box is mapped; the place once it is shown.
+class BoxOnScreen : public QObject
 {
-    QScreen* screen = box.screen();
-    if (!screen)
-        return;
-    QSize size = box.size();
-    if (size.width() < box.minimumSizeHint().width() || size.height() < box.minimumSizeHint().height()) {
-        size = box.sizeHint().expandedTo(box.minimumSizeHint());
-        box.setFixedSize(size);
+public:
+    explicit BoxOnScreen(QWidget& box) : box_(box) { box.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &box_ && event->type() == QEvent::Resize) {
+            const QSize least = box_.minimumSizeHint();
+            if (box_.width() < least.width() || box_.height() < least.height())
+                box_.setFixedSize(box_.sizeHint().expandedTo(least));
+        }
+        return false;
     }
-    const QRect frame = box.frameGeometry();
-    const QRect area = Look::ScreenArea(screen, frame.size());
-    if (!area.contains(frame)) {
-        const QPoint centred = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
-        box.move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+
+    void Place()
+    {
+        QScreen* screen = box_.screen();
+        if (!screen)
+            return;
+        const QRect frame = box_.frameGeometry();
+        const QRect area = Look::ScreenArea(screen, frame.size());
+        if (area != screen->availableGeometry() || !area.contains(frame)) {
+            const QPoint centred = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+            box_.move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+        }
     }
-}
+
+private:
+    QWidget& box_;
+};
 
 MsgAnswer RealMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
 {
@@ -70,9 +85,10 @@ MsgAnswer RealMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
     // Above its owner even when the owner stays above everything else; with no window yet, above all.
     if (!owner || owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    BoxOnScreen onScreen(box);
     // Without a window manager nothing gives a new window the keyboard: the box takes it itself.
-    QTimer::singleShot(0, &box, [&box] {
-        PlaceOnScreen(box);
+    QTimer::singleShot(0, &box, [&box, &onScreen] {
+        onScreen.Place();
         box.raise();
         box.activateWindow();
     });
