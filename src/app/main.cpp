@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "platform/Process.h"
 #include "platform/QuietLog.h"
+#include "platform/SessionBus.h"
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
@@ -8,8 +9,8 @@
 int main(int, char** argv)
 {
     Process::SurviveBrokenPipes();
-    Process::NoBusAutolaunch();
     QuietLog::Install();
+    SessionBus::Settle();
     WindowSystem::IgnoreRelativeBaseFolders();
     const bool chosePlatform = WindowSystem::Choose();
     if (!WindowSystem::DisplayOpens())
@@ -18,8 +19,7 @@ int main(int, char** argv)
     // change its windows behind its back: Qt gets the program's name alone. QT_QPA_PLATFORM chooses the
     // window system.
     int qtArgc = 1;
-    // The menus are the windows' own menu bars: a platform menu bar would be asked of the session bus,
-    // and a bus that accepts and never answers would hold the first window.
+    // The menus are the windows' own menu bars: no platform menu bar is asked of the session bus.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     char name[] = "lumenfold"; // a start with no arguments at all has no name either
     char* qtArgv[] = {argv[0] ? argv[0] : name, nullptr};

@@ -12,9 +12,4 @@ namespace Process
 // get the default behaviour back.
 void SurviveBrokenPipes();
 
-// At start: with no session bus given, none is started on the program's behalf. D-Bus would otherwise
-// launch one (dbus-launch) at the first question any library asks, writing under ~/.dbus and leaving
-// its processes running after the program ends.
-void NoBusAutolaunch();
-
 } // namespace Process

@@ -13,7 +13,7 @@ second generator of the seed widens the world: the stored value in a form Qt wou
 nested 40,000 deep, a byte array, a list) or longer than any date, an error output whose reader has
 gone, Qt's options on the command line, a HOME whose name is not UTF-8, a work area that is empty, tiny
 or offset, a window manager that answers with absurd frame extents, the store's lock turning into a
-pipe while the program runs, and File > Exit. It checks that the program never crashes, that its main
+pipe while the program runs, File > Exit, and a session bus that never answers. It checks that the program never crashes, that its main
 thread answers _NET_WM_PING within a second, that it is never alive for more than two seconds without a
 window on screen, that every window it maps is on the screen, that no process of its making outlives
 it, that the stored date is absent, the one it had or today's, and that nothing outside its config and
@@ -188,6 +188,8 @@ class World:
         self.work_area = fixed.get("work_area", "none" if settled else more.choice(["none"] * 5 + WORK_AREAS))
         # A HOME whose name is not UTF-8 (Latin-1 "jos\xe9"), and the cache folders named through it.
         self.home_name = fixed.get("home_name", "home" if settled else more.choice(["home"] * 5 + ["home-jos\udce9"]))
+        # The session bus: none (D-Bus could autolaunch one), or one that accepts and never answers.
+        self.bus = fixed.get("bus", "none" if settled else more.choice(["none"] * 5 + ["frozen"]))
         if events is None:
             for script in self.events:
                 if more.random() < 0.25:
@@ -211,6 +213,7 @@ class World:
                 "frame": self.frame,
                 "work_area": self.work_area,
                 "home": os.fsencode(self.home_name).decode("latin-1"),
+                "bus": self.bus,
             },
             indent=None,
         )
@@ -272,11 +275,15 @@ class Tree:
         self.holders = []  # processes that hold a lock
         self.before_day = None
         self.settings_target = None  # the own file the settings link points to
+        self.frozen_bus = None  # the listening socket nobody reads, for a frozen session bus
 
     def environment(self):
         env = dict(os.environ)
         env.update(HOME=self.home, TMPDIR=self.tmp, XDG_CACHE_HOME=self.cache_home,
                    XDG_DATA_HOME=os.path.join(self.home, ".local/share"))
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if self.frozen_bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.root, "frozen-bus")
         for name, mode, absolute in (("XDG_CONFIG_HOME", self.world.xdg_config, os.path.join(self.root, "config")),
                                      ("XDG_RUNTIME_DIR", self.world.xdg_runtime, self.path["runtime"])):
             if mode == "absolute":
@@ -324,6 +331,11 @@ class Tree:
                 for name in [folder] + [os.path.join(folder, n) for n in dirs + files]:
                     os.lchown(name, USER, USER)
         self.before_day = stored_day(self.path["settings"], self.root)
+        if self.world.bus == "frozen":
+            self.frozen_bus = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            self.frozen_bus.bind(os.path.join(self.root, "frozen-bus"))
+            os.chmod(os.path.join(self.root, "frozen-bus"), 0o777)
+            self.frozen_bus.listen(64)
 
     def is_folder(self, path):
         full = self.path[path]
@@ -448,6 +460,9 @@ class Tree:
         for fd in self.holders:
             os.close(fd)
         self.holders = []
+        if self.frozen_bus:
+            self.frozen_bus.close()
+            self.frozen_bus = None
 
 
 def write(path, data):
@@ -1260,6 +1275,7 @@ CASES = [
     ("far_geometry_option", dict(), dict(day="today", qt_args=["-qwindowgeometry", "300x200+5000+5000"]),
      case_on_screen),
     ("absurd_frame_extents", dict(), dict(day="today", frame="absurd"), case_on_screen),
+    ("frozen_session_bus", dict(), dict(day="today", bus="frozen"), case_lock_directory),
     ("empty_work_area", dict(), dict(day=OLD_DAY, work_area="empty"), case_stale_lock_read_only_folder),
     ("tiny_work_area", dict(), dict(day=OLD_DAY, work_area="tiny"), case_stale_lock_read_only_folder),
 ]

@@ -2,7 +2,7 @@
 # Starts in a hostile environment. A display that cannot be opened gives one line on the error output and
 # status 1, no abort. Qt's own command-line options change nothing: the window comes on this X screen,
 # whole. An error output whose reader has gone does not end the program at its first message. Without a
-# session bus, none is launched.
+# session bus, none is launched; a frozen one is left out.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
@@ -62,6 +62,21 @@ wait "$reader"
 wait_window "$APP_PID" "$TITLE_MAIN"
 sleep 0.5
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended when its error output had no reader"
+stop_app
+
+# A session bus that accepts and never answers (a socket nobody reads): the window comes all the same,
+# in the time any start is given.
+/usr/bin/python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(16)
+time.sleep(600)' "$WORK/frozen-bus" &
+E2E_PIDS+=($!)
+wait_until test -S "$WORK/frozen-bus" || fail "no frozen bus"
+DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/frozen-bus "$LUMENFOLD" >>"$WORK/app.log" 2>&1 &
+APP_PID=$!
+E2E_PIDS+=("$APP_PID")
+wait_window "$APP_PID" "$TITLE_MAIN"
 stop_app
 
 # No session bus, and D-Bus could launch one (dbus-launch installed): none is launched. Help > Online

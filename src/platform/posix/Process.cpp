@@ -1,8 +1,5 @@
 #include "platform/Process.h"
 
-#include <QByteArray>
-#include <QtGlobal>
-
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -26,14 +23,6 @@ void SurviveBrokenPipes()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGPIPE, &action, nullptr);
-}
-
-void NoBusAutolaunch()
-{
-    // An address of a kind that exists to say "no bus": a connection fails at once, and nothing is
-    // launched to serve it. Programs started later see the same: no bus of this program's making.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
 }
 
 } // namespace Process
