@@ -5,11 +5,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
+start_main
+main=$MAIN
 check_centred "$main" "question window"
-focus "$main"
 
 menu "$APP_PID" alt+h a
 wait_new_window "$APP_PID" "$TITLE_MAIN" "$main"

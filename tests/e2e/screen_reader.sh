@@ -120,10 +120,9 @@ with_alt() {
 last_heard() { spoken "$MARK" | grep -E -- "$1" | tail -n 1; }
 
 step "start: the question window and its question box"
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-hear '^ZK Lumenfold v1\.0 frame\.$' "the question window on start"
+start_main --active
+main=$MAIN
+hear "^${TITLE//./\\.} frame\\.\$" "the question window on start"
 hear '^Your question text\.$' "the question box on start"
 
 step "a refused key: the message box with its icon and text"
@@ -133,7 +132,7 @@ press Return '^Your question text\.$' "back in the question box"
 
 step "Alt+L: the reading, said when its window opens"
 press q '^q $' "a letter typed"
-with_alt l '^ZK Lumenfold v1\.0 frame\.$' "the reading window"
+with_alt l "^${TITLE//./\\.} frame\\.\$" "the reading window"
 hear '^[A-Z][^.]+\. .{80,}' "the reading itself"
 reading_said=$(last_heard '^[A-Z][^.]+\. .{80,}')
 hear '^Back push button\.$' "the focus on Back"
@@ -181,7 +180,9 @@ press Tab 'check box not checked\.$' "the check box"
 mark
 keys space
 wait_urls 1
-sleep 1 # what Orca says of the box comes after the page is on its way
+# What Orca says of the box (its state, once the program has cleared it again) comes after the page is
+# on its way; the next step starts once it has been said.
+hear 'checked$' "the check box's state after Space"
 spoken "$MARK" | sed 's/^/    /' >&2
 
 step "Tab through the form: each box by its name"
