@@ -228,6 +228,43 @@ private slots:
         QVERIFY(desktop->messages.empty());
     }
 
+    // A value Qt's settings would unpack into data of its own kind, or one longer than any date, is
+    // damaged: no reminder, and the file stays as it was, however old the date it might unpack to. A
+    // variant nested thousands deep is never unpacked at all (unpacking it overflows the stack).
+    void packedOrOverlongValue_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        // clang-format off
+        const QByteArray key = KeyInFile();
+        QVERIFY(!key.isEmpty());
+        const QByteArray oldDate = ScrambleText(Today.addDays(-30).toString(Qt::ISODate)).toUtf8();
+        // A list of a list of ... one empty list, as Qt streams it: type 9 (list), not null, one item.
+        QByteArray nested;
+        for (int level = 0; level < 40000; ++level)
+            nested += "\\0\\0\\0\\t\\0\\0\\0\\0\\x1";
+        QTest::newRow("variant nested 40000 deep") << "@Variant(" + nested + "\\0\\0\\0\\t\\0\\0\\0\\0\\0)";
+        QTest::newRow("byte array holding an old date") << "@ByteArray(" + oldDate + ")";
+        QTest::newRow("quoted byte array holding an old date") << "\"@ByteArray(" + oldDate + ")\"";
+        QTest::newRow("rectangle") << QByteArray("@Rect(1 2 3 4)");
+        QTest::newRow("list of old dates") << oldDate + ", " + oldDate;
+        QTest::newRow("long, unscrambling to nothing") << QByteArray(200, '!');
+        // clang-format on
+    }
+    void packedOrOverlongValue()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray content = "[Settings]\n" + KeyInFile() + "=" + value + "\n";
+        WriteFileBytes(content);
+        StartAndCheck();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(desktop->messages.empty());
+        FlushSettings();
+        QFile file(File());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+
     void unwritableStore_data()
     {
         QTest::addColumn<Blocked>("how");

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -355,6 +356,59 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
         qunsetenv("TMPDIR");
         qunsetenv("XDG_CACHE_HOME");
+    }
+
+    // Folders named by the environment are bytes: a HOME whose name is not UTF-8 is not read as some
+    // other folder (Qt would put replacement characters in it), so nothing is made beside it; and the
+    // user's cache folder is made only when the lock has to go there.
+    void homeFolderNames_data()
+    {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<bool>("cacheCandidate");
+        QTest::newRow("UTF-8") << QByteArray("home-jos\xc3\xa9") << true;
+        QTest::newRow("Latin-1, not UTF-8") << QByteArray("home-jos\xe9") << false;
+    }
+    void homeFolderNames()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(bool, cacheCandidate);
+        const QByteArray base = QFile::encodeName(root->path()) + "/names";
+        QVERIFY(::mkdir(base.constData(), 0700) == 0);
+        const QByteArray homePath = base + '/' + home;
+        QVERIFY(::mkdir(homePath.constData(), 0700) == 0);
+        const QByteArray saved[] = {qgetenv("HOME"), qgetenv("XDG_RUNTIME_DIR")};
+        qputenv("HOME", homePath);
+        qunsetenv("XDG_CACHE_HOME");
+        const QString runtime = MakeFolder(QStringLiteral("runtime-for-names"));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+
+        const QStringList folders = InstanceLock::CandidateFolders();
+        QCOMPARE(InstanceLock::Acquire(folders), Outcome::Acquired);
+        InstanceLock::Release();
+        // The runtime folder served: no cache folder was made.
+        QVERIFY(!QFileInfo::exists(QFile::decodeName(homePath + "/.cache")));
+        const QString cache = QFile::decodeName(homePath + "/.cache/lumenfold");
+        QCOMPARE(folders.contains(cache), cacheCandidate);
+        for (const QString& folder : folders)
+            QVERIFY2(!folder.contains(QChar::ReplacementCharacter), qPrintable(folder));
+        if (cacheCandidate) {
+            // Made when the lock goes there.
+            QCOMPARE(InstanceLock::Acquire({cache}), Outcome::Acquired);
+            InstanceLock::Release();
+            QVERIFY(QFileInfo::exists(cache));
+        }
+        // Nothing but the home folder in its parent, whatever its name (listed as bytes: Qt's listing
+        // leaves out a name it cannot read).
+        DIR* parent = ::opendir(base.constData());
+        QVERIFY(parent);
+        QList<QByteArray> names;
+        while (const dirent* entry = ::readdir(parent))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << entry->d_name;
+        ::closedir(parent);
+        QCOMPARE(names, QList<QByteArray>{home});
+        qputenv("HOME", saved[0]);
+        qputenv("XDG_RUNTIME_DIR", saved[1]);
     }
 };
 

@@ -142,22 +142,17 @@ void TestQuietLog::platformChoice_data()
     QTest::addColumn<QByteArray>("wayland");
     QTest::addColumn<QByteArray>("session");
     QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("chooses");
-    const QStringList none;
     QTest::newRow("Wayland with Xwayland")
-        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << none << true;
+        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << true;
     QTest::newRow("Wayland session, socket by default")
-        << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":0") << none << true;
-    QTest::newRow("X11 only") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0") << none
+        << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":0") << true;
+    QTest::newRow("X11 only") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0")
                               << false;
     QTest::newRow("Wayland without Xwayland")
-        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray() << none << false;
-    QTest::newRow("the user chose by variable") << QByteArray("wayland") << QByteArray("wayland-0")
-                                                << QByteArray() << QByteArray(":0") << none << false;
-    QTest::newRow("the user chose by argument")
-        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":0")
-        << QStringList{"-platform", "wayland"} << false;
+        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray() << false;
+    QTest::newRow("the user chose by variable")
+        << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << false;
 }
 
 void TestQuietLog::platformChoice()
@@ -166,7 +161,6 @@ void TestQuietLog::platformChoice()
     QFETCH(QByteArray, wayland);
     QFETCH(QByteArray, session);
     QFETCH(QByteArray, display);
-    QFETCH(QStringList, args);
     QFETCH(bool, chooses);
     const QByteArray saved = qgetenv("QT_QPA_PLATFORM");
     const auto set = [](const char* name, const QByteArray& value) {
@@ -176,13 +170,7 @@ void TestQuietLog::platformChoice()
     set("WAYLAND_DISPLAY", wayland);
     set("XDG_SESSION_TYPE", session);
     set("DISPLAY", display);
-    QList<QByteArray> storage{"lumenfold"};
-    for (const QString& arg : args)
-        storage << arg.toLocal8Bit();
-    std::vector<char*> argv;
-    for (QByteArray& arg : storage)
-        argv.push_back(arg.data());
-    const bool chose = WindowSystem::Choose(int(argv.size()), argv.data());
+    const bool chose = WindowSystem::Choose();
     const QByteArray result = qgetenv("QT_QPA_PLATFORM");
     if (chose)
         WindowSystem::ForgetChoice();

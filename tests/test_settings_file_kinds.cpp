@@ -19,6 +19,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -64,6 +69,44 @@ QString Fingerprint(const QString& path)
         print += QStringLiteral(" bytes ") + QString::fromLatin1(Bytes(path).toHex());
     return print;
 }
+
+// Watches a pipe the program must never open: should anything open it for reading and wait for a
+// writer, a writer comes and goes at once, so that the test fails instead of hanging.
+class PipeUnblocker
+{
+public:
+    ~PipeUnblocker() { Stop(); }
+    void Watch(const QString& path)
+    {
+        path_ = QFile::encodeName(path);
+        running_ = true;
+        thread_ = std::thread([this] {
+            while (running_) {
+                // Succeeds only while a reader waits in open().
+                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    opened_ = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    // Whether anything opened the pipe.
+    bool Stop()
+    {
+        running_ = false;
+        if (thread_.joinable())
+            thread_.join();
+        return opened_;
+    }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> running_{false};
+    std::atomic<bool> opened_{false};
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -214,46 +257,68 @@ private slots:
         QVERIFY(!QFileInfo::exists(lock));
     }
 
-    // A store lock that cannot be had (a folder in its place, or another host's lock that is not yet old
-    // enough to count as left over) makes a write give up after a moment instead of waiting for ever:
-    // the start goes on, today is not recorded, and the stored date stays.
+    // A store lock that cannot be had (a folder in its place, another host's lock that is not yet old
+    // enough to count as left over, a pipe that another program made) makes a write give up after a moment
+    // instead of waiting for ever: the start goes on, today is not recorded, and the stored date stays.
+    // A pipe is never opened at all: opening it would wait for a writer. One that appears while the
+    // program runs does not hold the flush before the end.
     void lockThatCannotBeHad_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("storedDaysAgo"); // -1: nothing stored
+        QTest::addColumn<bool>("afterStart");
         // clang-format off
-        for (const char* kind : {"folder", "folder with a file in it", "another host's fresh lock"}) {
-            QTest::addRow("%s, nothing stored", kind) << kind << -1;
-            QTest::addRow("%s, a date 30 days ago", kind) << kind << 30;
+        for (const char* kind : {"folder", "folder with a file in it", "another host's fresh lock",
+                                 "named pipe", "link to a named pipe"}) {
+            QTest::addRow("%s, nothing stored", kind) << kind << -1 << false;
+            QTest::addRow("%s, a date 30 days ago", kind) << kind << 30 << false;
         }
+        QTest::newRow("named pipe made after the start") << "named pipe" << 3 << true;
         // clang-format on
     }
     void lockThatCannotBeHad()
     {
         QFETCH(QString, kind);
         QFETCH(int, storedDaysAgo);
+        QFETCH(bool, afterStart);
         if (storedDaysAgo >= 0)
             QVERIFY(StoreDate(Today.addDays(-storedDaysAgo)));
         const QString before = StoredText();
         const QString lock = File() + StoreLockSuffix;
-        if (kind.startsWith(QLatin1String("folder"))) {
-            QVERIFY(QDir().mkpath(lock));
-            if (kind.contains(QLatin1String("file")))
-                QVERIFY(QFile(lock + QStringLiteral("/x")).open(QIODevice::WriteOnly));
-        } else {
-            QFile file(lock);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("4242\nlumenfold\nsomewhere-else\n");
-        }
+        PipeUnblocker unblocker;
+        const auto plant = [&] {
+            if (kind.startsWith(QLatin1String("folder"))) {
+                QVERIFY(QDir().mkpath(lock));
+                if (kind.contains(QLatin1String("file")))
+                    QVERIFY(QFile(lock + QStringLiteral("/x")).open(QIODevice::WriteOnly));
+            } else if (kind.contains(QLatin1String("pipe"))) {
+                const QString pipe = kind.startsWith(QLatin1String("link"))
+                                         ? elsewhere->filePath(QStringLiteral("pipe"))
+                                         : lock;
+                QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+                if (pipe != lock)
+                    QVERIFY(QFile::link(pipe, lock));
+                unblocker.Watch(pipe);
+            } else {
+                QFile file(lock);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("4242\nlumenfold\nsomewhere-else\n");
+            }
+        };
+        if (!afterStart)
+            plant();
         desktop->answers.push_back(Desktop::MsgAnswer::No);
         StartAndExpectQuestionWindow(*desktop);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(desktop->messages.size(), std::size_t(storedDaysAgo > 14 ? 1 : 0));
         QCOMPARE(StoredText(), before);
+        if (afterStart)
+            plant();
         QVERIFY(!StoreRaw(QStringLiteral("x")));
         FlushSettings();
         QCOMPARE(StoredText(), before);
+        QVERIFY2(!unblocker.Stop(), "a write opened the pipe and waited on it");
         QDir(lock).removeRecursively();
         QFile::remove(lock);
         // With the lock gone, writes go through again.

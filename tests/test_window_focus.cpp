@@ -8,6 +8,7 @@
 #include "ui/forms/frmDisplay.h"
 #include "ui/forms/frmFarewell.h"
 #include "ui/forms/frmMain.h"
+#include "ui/look/ScreenArea.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -115,6 +116,36 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QPoint, expected);
         QCOMPARE(FormLife::CentredIn(area, window), expected);
+    }
+
+    // The work area is used when the window fits in it on the screen; an empty, tiny or misplaced one
+    // (another client's doing, or the only output switched off) gives way to the whole screen.
+    void screenArea_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1024, 768);
+        // clang-format off
+        QTest::newRow("below a panel") << QRect(0, 30, 1024, 738) << QSize(547, 320) << QRect(0, 30, 1024, 738);
+        QTest::newRow("empty") << QRect(0, 0, 0, 0) << QSize(547, 320) << screen;
+        QTest::newRow("tiny, in a corner") << QRect(900, 700, 124, 68) << QSize(547, 320) << screen;
+        QTest::newRow("beside the screen") << QRect(2000, 0, 800, 600) << QSize(547, 320) << screen;
+        QTest::newRow("narrower than the window") << QRect(0, 0, 500, 768) << QSize(547, 320) << screen;
+        QTest::newRow("larger than the screen too") << QRect(0, 30, 1024, 738) << QSize(1100, 320) << screen;
+        // clang-format on
+    }
+    void screenArea()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QSize, window);
+        QFETCH(QRect, expected);
+        const QRect area = Look::ScreenArea(workArea, QRect(0, 0, 1024, 768), window);
+        QCOMPARE(area, expected);
+        // A window that fits is wholly inside the screen.
+        const QPoint place = FormLife::CentredIn(area, window);
+        if (window.width() <= 1024)
+            QVERIFY(QRect(0, 0, 1024, 768).contains(QRect(place, window)));
     }
 
     // Qt's own show() (as a dialog's exec() uses) places a window exactly as the program's Show() does.

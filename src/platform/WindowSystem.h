@@ -11,9 +11,12 @@ namespace WindowSystem
 void IgnoreRelativeBaseFolders();
 // Before the application object exists: on a desktop that offers both Wayland and X11 (Xwayland),
 // choose X11, where a program may centre its windows and keep one above the others, as the windows
-// here do, and Wayland when X does not let the program in. The user's own choice (QT_QPA_PLATFORM,
-// -platform) always wins. True when it chose.
-bool Choose(int argc, char** argv);
+// here do, and Wayland when X does not let the program in. The user's own choice (QT_QPA_PLATFORM)
+// always wins. True when it chose.
+bool Choose();
+// Before the application object exists, after Choose: false, with one line on the error output, when
+// the only window system to be tried cannot be reached (no X display, or a dead one). Qt would abort.
+bool DisplayOpens();
 // After the application object exists: take the choice back out of the environment, so that the
 // programs started later (the browser) see the desktop as the user set it up.
 void ForgetChoice();

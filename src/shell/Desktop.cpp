@@ -4,14 +4,19 @@
 #include "platform/Process.h"
 #include "platform/QuietLog.h"
 #include "shell/Identity.h"
+#include "ui/look/ScreenArea.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace Desktop
 {
@@ -36,6 +41,41 @@ QWidget* MessageOwner()
     return shown;
 }
 
+// Qt sizes a message box by the screen's work area as it shows it, and centres it there: an empty work
+// area gives a box of no width, which is never mapped, and a small or misplaced one a box off the screen.
+// The size is mended as Qt sets it, before the box is mapped; the place once it is shown.
+class BoxOnScreen : public QObject
+{
+public:
+    explicit BoxOnScreen(QWidget& box) : box_(box) { box.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &box_ && event->type() == QEvent::Resize) {
+            const QSize least = box_.minimumSizeHint();
+            if (box_.width() < least.width() || box_.height() < least.height())
+                box_.setFixedSize(box_.sizeHint().expandedTo(least));
+        }
+        return false;
+    }
+
+    void Place()
+    {
+        QScreen* screen = box_.screen();
+        if (!screen)
+            return;
+        const QRect frame = box_.frameGeometry();
+        const QRect area = Look::ScreenArea(screen, frame.size());
+        if (area != screen->availableGeometry() || !area.contains(frame)) {
+            const QPoint centred = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+            box_.move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+        }
+    }
+
+private:
+    QWidget& box_;
+};
+
 MsgAnswer RealMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
 {
     QPointer<QWidget> owner = MessageOwner();
@@ -45,8 +85,10 @@ MsgAnswer RealMsgBox(const QString& text, MsgIcon icon, MsgButtons buttons)
     // Above its owner even when the owner stays above everything else; with no window yet, above all.
     if (!owner || owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    BoxOnScreen onScreen(box);
     // Without a window manager nothing gives a new window the keyboard: the box takes it itself.
-    QTimer::singleShot(0, &box, [&box] {
+    QTimer::singleShot(0, &box, [&box, &onScreen] {
+        onScreen.Place();
         box.raise();
         box.activateWindow();
     });

@@ -5,6 +5,13 @@
 
 namespace modHelp
 {
+namespace
+{
+
+// An ISO date is ten characters; room is left for a longer year.
+constexpr qsizetype LongestStoredValue = 16;
+
+} // namespace
 
 void CheckUpdateReminder()
 {
@@ -17,7 +24,11 @@ void CheckUpdateReminder()
         return WriteSetting(app, section, key, ScrambleText(today.toString(Qt::ISODate)));
     };
 
-    const QString stored = UnscrambleText(ReadSetting(app, section, key));
+    const QString raw = ReadSetting(app, section, key);
+    // Longer than any date the program writes: damaged, and left alone like any other damaged value.
+    if (raw.size() > LongestStoredValue)
+        return;
+    const QString stored = UnscrambleText(raw);
     if (stored.isEmpty()) {
         writeToday();
         return;

@@ -8,10 +8,16 @@ runs under an X server ($DISPLAY, no window manager) set up by hostile_world.sh.
 world: for every path the program touches one kind of thing (missing, a file, a folder, a pipe, a socket,
 a device node, a link, unreadable, read-only, a stale lock ...), who runs it (root or an ordinary user)
 and how the XDG variables are set, and a script of outside events (keys and clicks, windows destroyed or
-unmapped, the focus taken away, a selection owner that vanishes while a paste waits on it, kill -9). It
-checks that the program never crashes, that its main thread answers _NET_WM_PING within a second, that
-it is never alive for more than two seconds without a window on screen, that the stored date is absent,
-the one it had or today's, and that nothing outside its config and runtime folders changed.
+unmapped, the focus taken away, a selection owner that vanishes while a paste waits on it, kill -9). A
+second generator of the seed widens the world: the stored value in a form Qt would unpack (a variant
+nested 40,000 deep, a byte array, a list) or longer than any date, an error output whose reader has
+gone, Qt's options on the command line, a HOME whose name is not UTF-8, a work area that is empty, tiny
+or offset, a window manager that answers with absurd frame extents, the store's lock turning into a
+pipe while the program runs, File > Exit, and a session bus that never answers. It checks that the program never crashes, that its main
+thread answers _NET_WM_PING within a second, that it is never alive for more than two seconds without a
+window on screen, that every window it maps is on the screen, that no process of its making outlives
+it, that the stored date is absent, the one it had or today's, and that nothing outside its config and
+runtime folders changed.
 
 Environment:
   LUMENFOLD_HOSTILE_SEED=N[,M...]  replays these worlds only (a failing world prints its seed)
@@ -133,6 +139,16 @@ FOLDER_KINDS = {"directory", "nonempty_directory", "unreadable", "read_only", "r
 LOCKS = {"instance_lock", "temp_lock", "cache_lock"}
 
 
+# Forms of the stored value that Qt's settings would unpack, or that are longer than any date.
+VALUES = ["deep_variant", "byte_array", "list", "long"]
+# _NET_WORKAREA as another client may set it: empty, a sliver in the bottom-right corner, or a part of the
+# screen away from its top-left corner.
+WORK_AREAS = ["empty", "tiny", "offset"]
+# Qt's own options, which the program must not take from its command line.
+QT_ARGS = [["-platform", "offscreen"], ["-qwindowgeometry", "300x200+5000+5000"], ["-reverse"],
+           ["-geometry", "+5000+5000"]]
+
+
 class World:
     """What one seed draws: the kinds, the stored date, who runs it, the XDG variables and the events."""
 
@@ -163,6 +179,26 @@ class World:
         self.events = events if events is not None else [draw_events(rng) for _ in range(self.runs)]
         self.garbage = rng.randbytes(rng.randint(1, 4096))
         self.stale_mtime = rng.choice(["now", "hour_ago"])
+        # The wider world, drawn from a generator of its own so that the seeds above draw what they always
+        # did: the stored value's form, the error output, Qt's options on the command line, a window
+        # manager that answers with absurd frame extents, the store's lock turning into a pipe.
+        more = random.Random("more-%s" % seed)
+        settled = kinds is not None
+        self.value = fixed.get("value", "plain" if settled else more.choice(["plain"] * 6 + VALUES))
+        self.stderr = fixed.get("stderr", "file" if settled else more.choice(["file"] * 5 + ["broken_pipe"]))
+        self.qt_args = fixed.get("qt_args", [] if settled else more.choice([[]] * 6 + QT_ARGS))
+        self.frame = fixed.get("frame", "none" if settled else more.choice(["none"] * 4 + ["absurd"]))
+        self.work_area = fixed.get("work_area", "none" if settled else more.choice(["none"] * 5 + WORK_AREAS))
+        # A HOME whose name is not UTF-8 (Latin-1 "jos\xe9"), and the cache folders named through it.
+        self.home_name = fixed.get("home_name", "home" if settled else more.choice(["home"] * 5 + ["home-jos\udce9"]))
+        # The session bus: none (D-Bus could autolaunch one), or one that accepts and never answers.
+        self.bus = fixed.get("bus", "none" if settled else more.choice(["none"] * 5 + ["frozen"]))
+        if events is None:
+            for script in self.events:
+                if more.random() < 0.25:
+                    script.insert(more.randint(0, len(script)), ["lock_fifo"])
+                if more.random() < 0.15:
+                    script.append(["menu", ["alt+f", "x"]])  # File > Exit
 
     def describe(self):
         return json.dumps(
@@ -174,6 +210,13 @@ class World:
                 "XDG_CONFIG_HOME": self.xdg_config,
                 "XDG_RUNTIME_DIR": self.xdg_runtime,
                 "events": self.events,
+                "value": self.value,
+                "stderr": self.stderr,
+                "qt_args": self.qt_args,
+                "frame": self.frame,
+                "work_area": self.work_area,
+                "home": os.fsencode(self.home_name).decode("latin-1"),
+                "bus": self.bus,
             },
             indent=None,
         )
@@ -206,7 +249,7 @@ class Tree:
     def __init__(self, world, root):
         self.world = world
         self.root = root
-        self.home = os.path.join(root, "home")
+        self.home = os.path.join(root, world.home_name)
         self.cwd = os.path.join(root, "cwd")
         self.tmp = os.path.join(root, "tmp")
         self.own = os.path.join(root, "own")  # the user's own files that links point to
@@ -235,11 +278,15 @@ class Tree:
         self.holders = []  # processes that hold a lock
         self.before_day = None
         self.settings_target = None  # the own file the settings link points to
+        self.frozen_bus = None  # the listening socket nobody reads, for a frozen session bus
 
     def environment(self):
         env = dict(os.environ)
         env.update(HOME=self.home, TMPDIR=self.tmp, XDG_CACHE_HOME=self.cache_home,
                    XDG_DATA_HOME=os.path.join(self.home, ".local/share"))
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if self.frozen_bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.root, "frozen-bus")
         for name, mode, absolute in (("XDG_CONFIG_HOME", self.world.xdg_config, os.path.join(self.root, "config")),
                                      ("XDG_RUNTIME_DIR", self.world.xdg_runtime, self.path["runtime"])):
             if mode == "absolute":
@@ -287,6 +334,11 @@ class Tree:
                 for name in [folder] + [os.path.join(folder, n) for n in dirs + files]:
                     os.lchown(name, USER, USER)
         self.before_day = stored_day(self.path["settings"], self.root)
+        if self.world.bus == "frozen":
+            self.frozen_bus = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            self.frozen_bus.bind(os.path.join(self.root, "frozen-bus"))
+            os.chmod(os.path.join(self.root, "frozen-bus"), 0o777)
+            self.frozen_bus.listen(64)
 
     def is_folder(self, path):
         full = self.path[path]
@@ -363,6 +415,15 @@ class Tree:
             write(full, b"[Other]\nsomething=else\n")
         elif day == "garbage":
             write(full, ("[Settings]\n%s=%s\n" % (KEY, "\u00c8\u00c8")).encode("utf-8"))
+        elif self.world.value != "plain":
+            old = scrambled(OLD_DAY)
+            value = {
+                "deep_variant": "@Variant(" + "\\0\\0\\0\\t\\0\\0\\0\\0\\x1" * 40000 + "\\0\\0\\0\\t\\0\\0\\0\\0\\0)",
+                "byte_array": "@ByteArray(%s)" % old,
+                "list": "%s, %s" % (old, old),
+                "long": "!" * 300,
+            }[self.world.value]
+            write(full, ("[Settings]\n%s=%s\n" % (KEY, value)).encode("utf-8"))
         else:
             if day == "today":
                 day = datetime.date.today().isoformat()
@@ -381,7 +442,7 @@ class Tree:
     def launcher(self):
         """The command that starts the program in this world: read-only paths bound in a private mount
         namespace, then the user's identity when the world runs as a user."""
-        command = [PROGRAM]
+        command = [PROGRAM] + self.world.qt_args
         if self.world.user:
             command = ["setpriv", "--reuid=%d" % USER, "--regid=%d" % USER, "--clear-groups",
                        "--inh-caps=-all"] + command
@@ -402,6 +463,9 @@ class Tree:
         for fd in self.holders:
             os.close(fd)
         self.holders = []
+        if self.frozen_bus:
+            self.frozen_bus.close()
+            self.frozen_bus = None
 
 
 def write(path, data):
@@ -476,8 +540,14 @@ class Screen:
         self.WM_PROTOCOLS = atom("WM_PROTOCOLS")
         self.NET_WM_NAME = atom("_NET_WM_NAME")
         self.UTF8 = atom("UTF8_STRING")
+        self.NET_SUPPORTING_WM_CHECK = atom("_NET_SUPPORTING_WM_CHECK")
+        self.NET_SUPPORTED = atom("_NET_SUPPORTED")
+        self.NET_REQUEST_FRAME_EXTENTS = atom("_NET_REQUEST_FRAME_EXTENTS")
+        self.NET_FRAME_EXTENTS = atom("_NET_FRAME_EXTENTS")
+        self.NET_WORKAREA = atom("_NET_WORKAREA")
         self.ping_serial = 1
         self.thief = None
+        self.manager = None  # the fake window manager's check window, while one runs
         self.d.set_error_handler(lambda *a: None)  # windows vanish under our feet all the time
 
     def windows(self, pids):
@@ -560,7 +630,57 @@ class Screen:
 
     def drain(self):
         while self.d.pending_events():
-            self.d.next_event()
+            e = self.d.next_event()
+            if (self.manager is not None and e.type == X.ClientMessage
+                    and e.client_type == self.NET_REQUEST_FRAME_EXTENTS):
+                self.absurd_frame(e.window)
+
+    def off_screen(self, w):
+        """Why the window is not on the screen, or None: its top-left corner, and as much of it as the
+        screen can hold, must lie on the screen."""
+        try:
+            g = w.get_geometry()
+            at = w.translate_coords(self.root, 0, 0)
+            x, y = -at.x, -at.y
+        except (error.XError, error.BadWindow, AttributeError):
+            return None
+        sw, sh = self.d.screen().width_in_pixels, self.d.screen().height_in_pixels
+        if x < 0 or y < 0 or x + min(g.width, sw) > sw or y + min(g.height, sh) > sh:
+            return "off the %dx%d screen at %d,%d %dx%d" % (sw, sh, x, y, g.width, g.height)
+        return None
+
+    def set_work_area(self, kind):
+        sw, sh = self.d.screen().width_in_pixels, self.d.screen().height_in_pixels
+        area = {"empty": [0, 0, 0, 0], "tiny": [sw - 124, sh - 68, 124, 68],
+                "offset": [sw - 640, sh - 420, 640, 420]}.get(kind)
+        if area:
+            self.root.change_property(self.NET_WORKAREA, Xatom.CARDINAL, 32, area)
+        else:
+            self.root.delete_property(self.NET_WORKAREA)
+        self.d.sync()
+
+    def fake_manager(self, on):
+        """A window manager that announces itself and frame extents, and answers every request for them
+        with a frame of 32767 pixels a side; it manages nothing else."""
+        if on and self.manager is None:
+            self.manager = self.root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent, override_redirect=True)
+            for w in (self.root, self.manager):
+                w.change_property(self.NET_SUPPORTING_WM_CHECK, Xatom.WINDOW, 32, [self.manager.id])
+            self.root.change_property(self.NET_SUPPORTED, Xatom.ATOM, 32,
+                                      [self.NET_REQUEST_FRAME_EXTENTS, self.NET_FRAME_EXTENTS])
+        elif not on and self.manager is not None:
+            self.root.delete_property(self.NET_SUPPORTING_WM_CHECK)
+            self.root.delete_property(self.NET_SUPPORTED)
+            self.manager.destroy()
+            self.manager = None
+        self.d.sync()
+
+    def absurd_frame(self, w):
+        try:
+            w.change_property(self.NET_FRAME_EXTENTS, Xatom.CARDINAL, 32, [32767] * 4)
+            self.d.sync()
+        except (error.XError, error.BadWindow, AttributeError):
+            pass
 
     def focus(self, w):
         try:
@@ -644,9 +764,19 @@ class Runner:
         self.step = None  # (run, event number, event) last acted on, for the report
 
     def start(self):
-        proc = subprocess.Popen(self.tree.launcher(), env=self.tree.environment(), cwd=self.tree.cwd,
-                                stdin=subprocess.DEVNULL, stdout=self.log_file, stderr=self.log_file,
-                                start_new_session=True)
+        env = self.tree.environment()
+        err = self.log_file
+        if self.tree.world.stderr == "broken_pipe":
+            # A pipe whose reader has gone, and Qt's debug messages so that the first write comes at once.
+            reader, err = os.pipe()
+            os.close(reader)
+            env["QT_LOGGING_RULES"] = "*.debug=true"
+        try:
+            proc = subprocess.Popen(self.tree.launcher(), env=env, cwd=self.tree.cwd, stdin=subprocess.DEVNULL,
+                                    stdout=self.log_file, stderr=err, start_new_session=True)
+        finally:
+            if err is not self.log_file:
+                os.close(err)
         self.procs.append({"proc": proc, "started": time.monotonic(), "killed": False, "unseen": None,
                            "seen": False, "ended": False})
         return proc
@@ -676,7 +806,15 @@ class Runner:
     def check_visible(self):
         now = time.monotonic()
         pids = {p["proc"].pid for p in self.alive()}
-        shown = {pid for _, pid, viewable, _ in self.screen.windows(pids) if viewable}
+        mapped = [(w, pid) for w, pid, viewable, _ in self.screen.windows(pids) if viewable]
+        if self.screen.manager is not None:
+            for w, _ in mapped:
+                self.screen.absurd_frame(w)
+        shown = {pid for _, pid in mapped}
+        for w, pid in mapped:
+            place = self.screen.off_screen(w)
+            if place:
+                self.fault("window 0x%x of process %d %s" % (w.id, pid, place))
         for p in self.alive():
             if p["proc"].pid in shown:
                 p["unseen"] = None
@@ -806,6 +944,16 @@ class Runner:
                 p["proc"].kill()
         elif kind == "wait":
             pass
+        elif kind == "lock_fifo":
+            # The store's lock turns into a pipe (another program's doing) while the program runs.
+            lock = self.tree.path["settings_lock"]
+            if os.path.isdir(os.path.dirname(lock)):
+                try:
+                    if os.path.lexists(lock) and not os.path.isdir(lock):
+                        os.unlink(lock)
+                    os.mkfifo(lock, 0o600)
+                except OSError:
+                    pass
         else:
             raise ValueError(kind)
 
@@ -845,6 +993,35 @@ class Runner:
             clip.wait()
         self.clips = []
         self.screen.unmap_thief()
+        self.check_leftovers()
+
+    def check_leftovers(self):
+        """No process of the program's making outlives it: none has the world's HOME in its environment
+        once the program has ended (a bus the program autolaunched, a launcher left behind)."""
+        marker = b"HOME=" + os.fsencode(self.tree.home) + b"\0"
+        deadline = time.monotonic() + 1.0
+        while True:
+            left = []
+            for entry in os.listdir("/proc"):
+                if not entry.isdigit():
+                    continue
+                try:
+                    with open("/proc/%s/environ" % entry, "rb") as f:
+                        if marker in f.read():
+                            with open("/proc/%s/comm" % entry) as c:
+                                left.append((int(entry), c.read().strip()))
+                except OSError:
+                    continue
+            if not left or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        for pid, name in left:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        if left:
+            self.faults.append("processes outlived the program: %s" % ", ".join("%d %s" % p for p in left))
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -873,6 +1050,8 @@ def run_world_checked(screen, world, check):
         today_first = datetime.date.today().isoformat()
         before = snapshot(root, tree.changeable() + ([tree.settings_target] if tree.settings_target else []))
         runner = Runner(screen, tree, out)
+        screen.fake_manager(world.frame == "absurd")
+        screen.set_work_area(world.work_area)
         try:
             for run, events in enumerate(world.events, 1):
                 runner.step = (run, 0, "start")
@@ -897,6 +1076,8 @@ def run_world_checked(screen, world, check):
         finally:
             runner.stop()
             tree.stop_holders()
+            screen.fake_manager(False)
+            screen.set_work_area("none")
         faults += runner.faults
         after_day = stored_day(tree.path["settings"], root)
         days = {None, tree.before_day, today_first, datetime.date.today().isoformat()}
@@ -1080,6 +1261,29 @@ def case_ping_sees_a_frozen_program(runner, tree):
     runner.watch(0.5)  # the answer comes late, and the next ping is answered in time
 
 
+def case_exit_over_a_pipe(runner, tree):
+    """The store's lock turns into a pipe while the program runs: File > Exit still ends it."""
+    main = question_window(runner)
+    os.mkfifo(tree.path["settings_lock"], 0o600)
+    runner.screen.focus(main)
+    runner.screen.keys("alt+f")
+    time.sleep(0.2)
+    runner.screen.keys("x")
+    farewell = runner.wait_for_window()
+    deadline = time.monotonic() + 10
+    while runner.alive() and time.monotonic() < deadline:
+        for w in runner.visible():
+            runner.screen.focus(w)
+            runner.screen.keys("Return")
+        runner.watch(0.3)
+    expect(runner, farewell is not None and not runner.alive(), "the program did not end after File > Exit")
+
+
+def case_on_screen(runner, tree):
+    question_window(runner)
+    runner.watch(2.5)  # a manager's late frame is looked for up to two seconds
+
+
 CASES = [
     ("ping_sees_a_frozen_program", dict(), dict(day="today"), case_ping_sees_a_frozen_program),
     ("paste_vanishing_owner", dict(), dict(day="today"), case_paste_vanishing_owner),
@@ -1093,6 +1297,17 @@ CASES = [
     ("about_destroyed", dict(), dict(day="today"), case_about_destroyed),
     ("relative_xdg", dict(), dict(day=None, xdg_config="relative", xdg_runtime="relative"), case_relative_xdg),
     ("typed_past_limit", dict(), dict(day="today"), case_typed_past_limit),
+    ("exit_over_a_pipe", dict(), dict(day="today"), case_exit_over_a_pipe),
+    ("deep_variant", dict(), dict(day=OLD_DAY, value="deep_variant"), case_lock_directory),
+    ("byte_array_date", dict(), dict(day=OLD_DAY, value="byte_array"), case_lock_directory),
+    ("broken_pipe", dict(), dict(day=None, stderr="broken_pipe"), case_on_screen),
+    ("offscreen_option", dict(), dict(day="today", qt_args=["-platform", "offscreen"]), case_lock_directory),
+    ("far_geometry_option", dict(), dict(day="today", qt_args=["-qwindowgeometry", "300x200+5000+5000"]),
+     case_on_screen),
+    ("absurd_frame_extents", dict(), dict(day="today", frame="absurd"), case_on_screen),
+    ("frozen_session_bus", dict(), dict(day="today", bus="frozen"), case_lock_directory),
+    ("empty_work_area", dict(), dict(day=OLD_DAY, work_area="empty"), case_stale_lock_read_only_folder),
+    ("tiny_work_area", dict(), dict(day=OLD_DAY, work_area="tiny"), case_stale_lock_read_only_folder),
 ]
 
 

@@ -1,6 +1,8 @@
+#include "platform/posix/EnvironmentPath.h"
 #include "platform/posix/InstanceLockFolders.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -99,16 +101,18 @@ Try TryFolder(int dir)
     return Try::NoLockHere;
 }
 
+// The user's cache folder's lock folder, named but not made: the cache folder is created only when the
+// lock comes to it.
 QString CacheFolder()
 {
     QString base = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (!QDir::isAbsolutePath(base)) {
+    if (!QDir::isAbsolutePath(base) || !EnvironmentPath::Faithful("XDG_CACHE_HOME")) {
         const QString home = qEnvironmentVariable("HOME");
-        if (!QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QLatin1String("/"))
+        if (!QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QLatin1String("/") ||
+            !EnvironmentPath::Faithful("HOME"))
             return {};
         base = home + QStringLiteral("/.cache");
     }
-    QDir().mkpath(base);
     return base + QStringLiteral("/lumenfold");
 }
 
@@ -118,7 +122,7 @@ QStringList CandidateFolders()
 {
     QStringList folders;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime))
+    if (QDir::isAbsolutePath(runtime) && EnvironmentPath::Faithful("XDG_RUNTIME_DIR"))
         folders << runtime;
     folders << QDir::tempPath() + QStringLiteral("/lumenfold-%1").arg(::geteuid());
     const QString cache = CacheFolder();
@@ -131,7 +135,10 @@ Outcome Acquire(const QStringList& folders)
 {
     if (heldFd >= 0)
         return Outcome::Acquired;
+    const QString cache = CacheFolder();
     for (const QString& folder : folders) {
+        if (folder == cache)
+            QDir().mkpath(QFileInfo(folder).absolutePath());
         const int dir = OpenPrivateFolder(folder);
         if (dir < 0)
             continue;

@@ -12,9 +12,12 @@ namespace
 // started programs but not the program's own (redacted) messages.
 int logFd = STDERR_FILENO;
 
-void Handler(QtMsgType, const QMessageLogContext&, const QString& message)
+void Handler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    const QByteArray line = Redact(message).toLocal8Bit() + '\n';
+    // Qt's fatal messages (no window system could be reached, above all) would abort with a core dump
+    // and a page of advice: the first line is said, and the program ends with a failure status.
+    const QString text = type == QtFatalMsg ? message.section(QLatin1Char('\n'), 0, 0) : message;
+    const QByteArray line = Redact(text).toLocal8Bit() + '\n';
     qsizetype done = 0;
     while (done < line.size()) {
         const ssize_t n = ::write(logFd, line.constData() + done, size_t(line.size() - done));
@@ -22,6 +25,8 @@ void Handler(QtMsgType, const QMessageLogContext&, const QString& message)
             break;
         done += n;
     }
+    if (type == QtFatalMsg)
+        ::_exit(1);
 }
 
 } // namespace

@@ -13,5 +13,8 @@ inline constexpr int LeftoverLockAge = 5;
 inline const QString StoreLockSuffix = QStringLiteral(".lock");
 // Milliseconds a write waits for the store's lock before it gives up and changes nothing.
 inline constexpr int StoreLockWait = 200;
+// The largest settings file read at all: the program's own holds one short line. A larger one (a sparse
+// file of gigabytes) counts as damaged rather than being read into memory.
+inline constexpr qint64 LargestStore = 16 * 1024 * 1024;
 
 } // namespace SettingsStore

@@ -1,14 +1,18 @@
 #include "platform/SettingsStore.h"
 #include "platform/InstanceLock.h"
+#include "platform/posix/EnvironmentPath.h"
+#include "platform/posix/IniText.h"
 #include "platform/posix/SettingsFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <memory>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,15 +53,35 @@ bool FileUsable(const QString& path)
 
 bool StoreUsable(const QString& app)
 {
+    // The configuration folder comes from XDG_CONFIG_HOME, else HOME: a name Qt cannot read faithfully
+    // would put the store in a new folder beside the user's.
+    const bool fromXdg = QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    if (!EnvironmentPath::Faithful(fromXdg ? "XDG_CONFIG_HOME" : "HOME"))
+        return false;
     return FileUsable(Location(app));
+}
+
+// Whether the lock's name is free or holds a regular file. QLockFile reads an existing lock file with a
+// plain open(), which waits for ever on a pipe (and on some devices) put there by another program.
+bool LockNameSafe(const QString& lock)
+{
+    struct stat entry {
+    };
+    if (::lstat(QFile::encodeName(lock).constData(), &entry) != 0)
+        return errno == ENOENT;
+    return S_ISREG(entry.st_mode);
 }
 
 // QSettings takes <file>.lock for every write and waits for it without limit: a folder in its place, or
 // a crash's leftover lock in a folder that cannot be written, would hold the program for ever. Whether the
-// lock can be had is tried here with a time limit first; a write holds it for milliseconds.
+// lock can be had is tried here with a time limit first; a write holds it for milliseconds. Anything but a
+// regular file at the lock's name means the write is given up.
 bool LockFree(const QString& app)
 {
-    QLockFile lock(Location(app) + StoreLockSuffix);
+    const QString path = Location(app) + StoreLockSuffix;
+    if (!LockNameSafe(path))
+        return false;
+    QLockFile lock(path);
     return lock.tryLock(StoreLockWait);
 }
 
@@ -67,6 +91,13 @@ QString Read(const QString& app, const QString& section, const QString& key)
 {
     if (!StoreUsable(app))
         return {};
+    // The file is read as text first: a value Qt's reader would unpack is handed back as the text it is,
+    // and then nothing of the file goes through that reader.
+    const IniText text = ScanIni(Location(app), section, key, LargestStore);
+    if (!text.readable)
+        return {};
+    if (text.unsafe || text.valuePacked)
+        return text.value ? QString::fromUtf8(*text.value) : QString();
     const auto store = OpenStore(app);
     store->beginGroup(section);
     return store->value(key).toString();
@@ -74,7 +105,11 @@ QString Read(const QString& app, const QString& section, const QString& key)
 
 bool Write(const QString& app, const QString& section, const QString& key, const QString& value)
 {
-    if (!StoreUsable(app) || !LockFree(app))
+    if (!StoreUsable(app))
+        return false;
+    // A file that holds packed data or is too large to be the program's is damaged: it is never replaced.
+    const IniText text = ScanIni(Location(app), section, key, LargestStore);
+    if (!text.readable || text.unsafe || text.valuePacked || !LockFree(app))
         return false;
     const auto store = OpenStore(app);
     store->beginGroup(section);
@@ -102,7 +137,10 @@ bool Write(const QString& app, const QString& section, const QString& key, const
 void Flush(const QString& app)
 {
     // Writes are synced as they happen; this is the safety net before the process ends at once.
-    if (StoreUsable(app) && LockFree(app))
+    if (!StoreUsable(app))
+        return;
+    const IniText text = ScanIni(Location(app), {}, {}, LargestStore);
+    if (text.readable && !text.unsafe && LockFree(app))
         OpenStore(app)->sync();
 }
 

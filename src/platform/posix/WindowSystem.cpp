@@ -17,14 +17,8 @@ void IgnoreRelativeBaseFolders()
     }
 }
 
-bool Choose(int argc, char** argv)
+bool Choose()
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "-platform" || arg == "--platform" || arg.startsWith("-platform=") ||
-            arg.startsWith("--platform="))
-            return false;
-    }
     const bool wayland =
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !wayland || qEnvironmentVariableIsEmpty("DISPLAY"))

@@ -14,4 +14,7 @@ void End()
     ::ExitProcess(0); // not reached
 }
 
+// Windows has no signal for a pipe whose reader has gone: the write fails with an error.
+void SurviveBrokenPipes() {}
+
 } // namespace Process

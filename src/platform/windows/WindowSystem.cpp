@@ -6,9 +6,15 @@ namespace WindowSystem
 
 void IgnoreRelativeBaseFolders() {}
 
-bool Choose(int, char**)
+bool Choose()
 {
     return false;
+}
+
+// The desktop is always there for a program the user started.
+bool DisplayOpens()
+{
+    return true;
 }
 
 void ForgetChoice() {}

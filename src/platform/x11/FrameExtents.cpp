@@ -18,6 +18,9 @@ namespace
 // placed without the answer is still on the screen, a little low.
 constexpr auto AnswerTime = std::chrono::milliseconds(200);
 
+// The widest frame side believed, in pixels: a title bar at three times the usual density stays well below.
+constexpr std::uint32_t LargestFrameSide = 200;
+
 using X11::Reply;
 
 // The atoms this unit uses, asked of the server once: atoms live as long as the server.
@@ -84,6 +87,9 @@ std::optional<QMargins> Extents(xcb_connection_t* c, const Atoms& atoms, xcb_win
 {
     const std::vector<std::uint32_t> v = Values(c, id, atoms.frameExtents, XCB_ATOM_CARDINAL);
     if (v.size() != 4) // left, right, top, bottom
+        return std::nullopt;
+    // A frame side of thousands of pixels is no frame: placed by it, the window would leave the screen.
+    if (std::any_of(v.begin(), v.end(), [](std::uint32_t side) { return side > LargestFrameSide; }))
         return std::nullopt;
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }

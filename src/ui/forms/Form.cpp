@@ -6,6 +6,7 @@
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
 #include "ui/controls/Accessible.h"
+#include "ui/look/ScreenArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -183,8 +184,8 @@ void FormLife::PlaceInCentre()
     // large it makes them: before the window is shown when it answers at once, else once it has framed
     // the window. On a bare server the window is its own frame.
     const FrameExtents::Answer answer = window ? FrameExtents::Ask(window) : FrameExtents::Answer{};
-    place_ =
-        CentredIn(screen->availableGeometry(), widget_->size().grownBy(answer.frame.value_or(QMargins())));
+    const QSize frame = widget_->size().grownBy(answer.frame.value_or(QMargins()));
+    place_ = CentredIn(Look::ScreenArea(screen, frame), frame);
     widget_->move(place_);
     if (window) {
         PlaceFrame(window);
@@ -198,7 +199,8 @@ void FormLife::CentreFrame(QWindow* window, const QMargins& frame)
     QScreen* screen = window->screen();
     if (!screen)
         return;
-    place_ = CentredIn(screen->availableGeometry(), widget_->size().grownBy(frame));
+    const QSize framed = widget_->size().grownBy(frame);
+    place_ = CentredIn(Look::ScreenArea(screen, framed), framed);
     window->setFramePosition(place_);
 }
 
