@@ -19,6 +19,7 @@
 #include <QFocusEvent>
 #include <QTimer>
 #include <cmath>
+#include <map>
 
 using modTellAFriend::TrimSpaces;
 
@@ -101,6 +102,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
 
     Picture1->setAccessibleName(Identity::Name);
     Check1->setAccessibleDescription(LinkDescription(modHelp::HomePage));
+    Accessible::QuietState(Check1);
     lblGoToHome->LeadsTo(modHelp::SoftwaresPage);
     txtName->setAccessibleName(QStringLiteral("Your name"));
     txtEmail->setAccessibleName(QStringLiteral("Your e-mail address"));
@@ -120,6 +122,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     setTabOrder(txtFriendEmail, txtFriendName);
     setTabOrder(txtFriendName, txtMessage);
     cmdClose->setFocus();
+    PutLinksLastInTabOrder(cmdClose);
 
     connect(cmdClose, &QPushButton::clicked, this, &frmFarewell::cmdClose_Click);
     connect(Check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
@@ -173,8 +176,10 @@ void frmFarewell::Check1_Click()
 {
     if (!Check1->isChecked())
         return;
-    // Cleared on the next turn of the event loop: Qt tells screen readers of the tick only after this
-    // handler, so clearing it here would have them hear "not checked" alone.
+    // Cleared on the next turn of the event loop, after Qt's own work for the tick. Screen readers
+    // hear neither change of state (they would read the state once it is cleared, twice), but the
+    // tick in words.
+    Accessible::Announce(Check1, QStringLiteral("checked"));
     QTimer::singleShot(0, Check1, [box = Check1] { box->setChecked(false); });
     Step(modHelp::OpenHomePage);
 }
@@ -193,19 +198,39 @@ void frmFarewell::cmdSubmit_Click()
     strFriendName = TrimSpaces(txtFriendName->text());
     strFriendEmail = TrimSpaces(txtFriendEmail->text());
     if (strFriendEmail == strYourEmail) {
-        StopMessage(QStringLiteral("Please Enter Distinct Email Addresses"));
+        Refuse(txtFriendEmail, QStringLiteral("Please Enter Distinct Email Addresses"));
         return;
     }
     const QLatin1Char at('@'), dot('.');
     if (!strYourEmail.contains(at) || !strFriendEmail.contains(at)) {
-        StopMessage(QStringLiteral("Please Enter Proper Email Address"));
+        Refuse(strYourEmail.contains(at) ? txtFriendEmail : txtEmail,
+               QStringLiteral("Please Enter Proper Email Address"));
         return;
     }
     if (!strYourEmail.contains(dot) || !strFriendEmail.contains(dot)) {
-        StopMessage(QStringLiteral("Please Enter Proper Email Address"));
+        Refuse(strYourEmail.contains(dot) ? txtFriendEmail : txtEmail,
+               QStringLiteral("Please Enter Proper Email Address"));
         return;
     }
-    SubmitReferral();
+    const std::map<Field, QWidget*> boxes{{Field::YourName, txtName},
+                                          {Field::YourEmail, txtEmail},
+                                          {Field::Message, txtMessage},
+                                          {Field::FriendName, txtFriendName},
+                                          {Field::FriendEmail, txtFriendEmail}};
+    const Field refused = SubmitReferral();
+    if (refused != Field::None) {
+        boxes.at(refused)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Nothing on the window shows that the page opened: a screen reader is told in words.
+    Accessible::Announce(focusWidget() ? focusWidget() : cmdSubmit,
+                         QStringLiteral("Referral opened in your web browser."));
+}
+
+void frmFarewell::Refuse(QWidget* box, const QString& message)
+{
+    StopMessage(message);
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 QString frmFarewell::PlaceholderOf(QWidget* box)
@@ -362,7 +387,11 @@ void frmFarewell::RunGotFocus(FocusHandlers& handlers)
 
 void frmFarewell::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         focusWhenInactive_ = focusWidget();
+        // The support message is said once, when the window comes; a screen reader would say it
+        // again each time the window is active again (after every message box).
+        setAccessibleDescription(QString());
+    }
     Form::changeEvent(event);
 }
