@@ -4,22 +4,22 @@
 #include "ui/look/Look.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace
 {
 
-// The hand at the density nearest the screens' ratio: a cursor is shown pixel for pixel, never scaled,
-// so 1.25 keeps the 32-pixel hand and 1.5 takes the 64-pixel one.
+// The hand at the screens' ratio: a cursor is shown pixel for pixel, never scaled.
 QCursor MakeHandCursor(bool monochrome)
 {
-    const qreal ratio = qApp->devicePixelRatio();
-    const QPixmap hand = Assets::HandCursorImage(monochrome, ratio >= 1.5 ? ratio : 1.0);
+    const QPixmap hand = Assets::HandCursorImage(monochrome, qApp->devicePixelRatio());
     // The tip of the index finger is the hot spot, (12, 2) of the 32-pixel hand. X11 takes it in the
     // image's own pixels; Wayland in the logical pixels of the window.
-    const int scale =
-        QGuiApplication::platformName() == QLatin1String("xcb") ? qRound(hand.devicePixelRatio()) : 1;
-    return QCursor(hand, 12 * scale, 2 * scale);
+    const qreal scale = QGuiApplication::platformName() == QLatin1String("xcb") ? hand.devicePixelRatio() : 1;
+    return QCursor(hand, qRound(12 * scale), qRound(2 * scale));
 }
 
 } // namespace
@@ -41,6 +41,8 @@ LinkLabel::LinkLabel(const char* name, QWidget* parent, HandCursor cursor) : QLa
     setCursor(LinkCursor(cursor));
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Reached by Tab, not by a click: a click opens the page and leaves the keyboard where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QString LinkDescription(const QString& address)
@@ -52,6 +54,57 @@ void LinkLabel::LeadsTo(const QString& address)
 {
     address_ = address;
     setAccessibleDescription(LinkDescription(address));
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style's focus mark around the text, as around a button's caption.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    const QRect text =
+        fontMetrics().boundingRect(contentsRect(), int(alignment()) | Qt::TextWordWrap, this->text());
+    mark.rect = text.adjusted(-2, -1, 2, 1).intersected(rect());
+    mark.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+}
+
+void PutLinksLastInTabOrder(QWidget* first)
+{
+    QWidget* const window = first->window();
+    const auto stop = [window](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == window &&
+               !w->isHidden() && w->isEnabled();
+    };
+    QList<LinkLabel*> links;
+    QWidget* last = first;
+    for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain()) {
+        if (!stop(w))
+            continue;
+        if (auto* link = qobject_cast<LinkLabel*>(w))
+            links << link;
+        else
+            last = w;
+    }
+    for (LinkLabel* link : links) {
+        QWidget::setTabOrder(last, link);
+        last = link;
+    }
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
