@@ -11,9 +11,13 @@ namespace WindowSystem
 void IgnoreRelativeBaseFolders();
 // Before the application object exists: on a desktop that offers both Wayland and X11 (Xwayland),
 // choose X11, where a program may centre its windows and keep one above the others, as the windows
-// here do, and Wayland when X does not let the program in. The user's own choice (QT_QPA_PLATFORM,
+// here do, and Wayland when X does not let the program in; but Wayland first where the desktop is
+// scaled above 1, where X11 programs are enlarged and soft. The user's own choice (QT_QPA_PLATFORM,
 // -platform) always wins. True when it chose.
 bool Choose(int argc, char** argv);
+// The choice (Qt's platform list) on a desktop with both, given the largest scale of the Wayland
+// desktop's screens (0 when it is not known).
+const char* Platforms(int waylandScale);
 // After the application object exists: take the choice back out of the environment, so that the
 // programs started later (the browser) see the desktop as the user set it up.
 void ForgetChoice();
