@@ -11,6 +11,7 @@
 #include "ui/forms/frmMain.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace
@@ -255,7 +256,12 @@ private slots:
                     continue;
                 QVERIFY2(drawn.height() > 0 && area.contains(drawn.center()),
                          qPrintable(label->objectName() + QString::number(i)));
-                QCOMPARE(text->offsetAtPoint(drawn.center()), i);
+                // The font draws "fi" and "fl" as one glyph, which the point finds by its first letter.
+                const bool ligature =
+                    i > 0 && label->text().mid(i - 1, 2).contains(QRegularExpression("^f[il]$"));
+                const int found = text->offsetAtPoint(drawn.center());
+                QVERIFY2(found == i || (ligature && found == i - 1),
+                         qPrintable(QString("%1 at %2").arg(found).arg(i)));
                 if (!previous.isNull() && drawn.top() >= previous.bottom())
                     ++lines;
                 previous = drawn;

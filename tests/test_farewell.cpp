@@ -101,8 +101,9 @@ private slots:
     {
         frmFarewell& f = ShownFarewell();
         f.cmdClose->setFocus(Qt::TabFocusReason);
-        const QWidget* order[] = {f.Check1,         f.Picture1,      f.txtName,    f.cmdSubmit, f.txtEmail,
-                                  f.txtFriendEmail, f.txtFriendName, f.txtMessage, f.cmdClose};
+        // The catalogue link after the window's own stops.
+        const QWidget* order[] = {f.Check1,         f.Picture1,      f.txtName,    f.cmdSubmit,   f.txtEmail,
+                                  f.txtFriendEmail, f.txtFriendName, f.txtMessage, f.lblGoToHome, f.cmdClose};
         for (const QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

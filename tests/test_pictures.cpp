@@ -385,11 +385,12 @@ private slots:
         // At three times, each pixel of the 1x hand three times over, as sharp as it is drawn.
         const QImage tripled = Assets::HandCursorImage(monochrome, 3).toImage();
         QCOMPARE(tripled.size(), QSize(96, 96));
+        QImage repeated = Assets::HandCursorImage(monochrome)
+                              .toImage()
+                              .scaled(96, 96, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        repeated.setDevicePixelRatio(3);
         QCOMPARE(tripled.convertToFormat(QImage::Format_ARGB32),
-                 Assets::HandCursorImage(monochrome)
-                     .toImage()
-                     .scaled(96, 96, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                     .convertToFormat(QImage::Format_ARGB32));
+                 repeated.convertToFormat(QImage::Format_ARGB32));
         if (density == 2) { // the hand drawn anew, not the 1x one doubled: its steps become slopes
             const QImage doubled = Assets::HandCursorImage(monochrome)
                                        .toImage()

@@ -241,12 +241,12 @@ public:
             return box()->text();
         return QAccessibleWidget::text(t);
     }
-    void setText(QAccessible::Text t, const QString& text) override
+    void setText(QAccessible::Text t, const QString& value) override
     {
         if (t == QAccessible::Value && !box()->isReadOnly())
-            box()->setText(text);
+            box()->setText(value);
         else
-            QAccessibleWidget::setText(t, text);
+            QAccessibleWidget::setText(t, value);
     }
 
     QAccessible::State state() const override
@@ -456,6 +456,14 @@ void Install()
     QAccessible::installFactory(Factory);
 }
 
+// A new description, told to screen readers (Qt 6.4 tells them nothing of one).
+void Describe(QWidget* control, const QString& description)
+{
+    control->setAccessibleDescription(description);
+    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void Announce(QWidget* control, const QString& words)
 {
     const char* const KeptKey = "lumenfoldKeptDescription";
@@ -465,12 +473,12 @@ void Announce(QWidget* control, const QString& words)
         control->setProperty(KeptKey, control->accessibleDescription());
     const QString kept = control->property(KeptKey).toString();
     // Through an empty description: a reader says a description only when it differs from the last.
-    control->setAccessibleDescription(QString());
-    control->setAccessibleDescription(words);
+    Describe(control, QString());
+    Describe(control, words);
     const auto restore = [control = QPointer<QWidget>(control), KeptKey] {
         if (!control)
             return;
-        control->setAccessibleDescription(control->property(KeptKey).toString());
+        Describe(control, control->property(KeptKey).toString());
         control->setProperty(KeptKey, QVariant());
     };
     if (kept.isEmpty()) {

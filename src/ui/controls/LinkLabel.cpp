@@ -6,8 +6,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace
 {
@@ -73,15 +74,15 @@ void LinkLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    // The style's focus mark around the text, as around a button's caption.
-    QStylePainter painter(this);
-    QStyleOptionFocusRect mark;
-    mark.initFrom(this);
+    // A dotted frame around the text in the link's own colour: the style's focus frame is dark blue,
+    // lost on the dark panels most links sit on.
+    QPainter painter(this);
+    QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     const QRect text =
         fontMetrics().boundingRect(contentsRect(), int(alignment()) | Qt::TextWordWrap, this->text());
-    mark.rect = text.adjusted(-2, -1, 2, 1).intersected(rect());
-    mark.backgroundColor = palette().color(backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+    painter.drawRect(text.adjusted(-2, -1, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
 }
 
 void PutLinksLastInTabOrder(QWidget* first)
@@ -101,6 +102,11 @@ void PutLinksLastInTabOrder(QWidget* first)
         else
             last = w;
     }
+    // In the order the eye meets them: top to bottom, then left to right.
+    std::stable_sort(links.begin(), links.end(), [window](const LinkLabel* a, const LinkLabel* b) {
+        const QPoint at = a->mapTo(window, QPoint()), bt = b->mapTo(window, QPoint());
+        return at.y() != bt.y() ? at.y() < bt.y() : at.x() < bt.x();
+    });
     for (LinkLabel* link : links) {
         QWidget::setTabOrder(last, link);
         last = link;

@@ -35,5 +35,5 @@ private:
 
 // Moves the window's link labels that take Tab after its own Tab stops, whose round starts at `first`
 // (the control that has the keyboard when the window opens): the window's order stays as it is for
-// them, and the links follow in the order they were made.
+// them, and the links follow in the order the eye meets them.
 void PutLinksLastInTabOrder(QWidget* first);
