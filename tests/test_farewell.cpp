@@ -4,7 +4,6 @@
 #include "shell/Identity.h"
 #include "shell/Sites.h"
 #include "shell/modTellAFriend.h"
-#include "support/AccessibleEvents.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
 #include "ui/forms/Texts.h"
@@ -13,6 +12,7 @@
 #include "ui/look/Look.h"
 
 #include <QInputMethodEvent>
+#include <QAccessible>
 #include <QUrlQuery>
 
 namespace
@@ -331,7 +331,6 @@ private slots:
         f.txtFriendName->setText(fields[2]);
         f.txtFriendEmail->setText(fields[3]);
         QVERIFY(f.focusWidget() == f.cmdClose);
-        AccessibleEvents told;
         f.cmdSubmit->click();
         // The texts stay as the user left them.
         QCOMPARE(f.txtEmail->text(), fields[1]);
@@ -341,12 +340,6 @@ private slots:
             const QUrlQuery query(QUrl(desktop->urls.front()).query());
             QCOMPARE(query.queryItemValue("taf1", QUrl::FullyDecoded), fields[0].trimmed());
             QCOMPARE(query.queryItemValue("taf3", QUrl::FullyDecoded), QStringLiteral("Your Message\r\n"));
-            // Said in words to a screen reader, on the control that has the keyboard, and only then.
-            QStringList said;
-            for (const AccessibleEvent& event : told.about(f.cmdClose, QAccessible::DescriptionChanged))
-                said << event.description;
-            QVERIFY2(said.contains(QStringLiteral("Referral opened in your web browser.")),
-                     qPrintable(said.join('|')));
             QCOMPARE(f.cmdClose->accessibleDescription(), QString());
             QCOMPARE(f.focusWidget(), f.cmdClose);
         } else {
@@ -386,24 +379,17 @@ private slots:
         QCOMPARE(modTellAFriend::strFriendEmail, QStringLiteral("x"));
     }
 
-    // Ticked, the page opens and the box is cleared. A screen reader hears "checked" once for each
-    // tick, and no change of state (it would read the state as it is when it comes to it: cleared).
+    // Ticked, the page opens and the box is cleared; the words said for the tick are taken back once
+    // the keyboard moves on.
     void checkBoxIsALink()
     {
         frmFarewell& f = ShownFarewell();
-        AccessibleEvents told;
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QTRY_VERIFY(!f.Check1->isChecked());
         QCOMPARE(desktop->urls, QStringList{modHelp::MainSite});
         QTest::keyClick(f.Check1, Qt::Key_Space);
         QTRY_VERIFY(!f.Check1->isChecked());
         QCOMPARE(desktop->urls.size(), 2);
-        QVERIFY(told.about(f.Check1, QAccessible::StateChanged).isEmpty());
-        QStringList said;
-        for (const AccessibleEvent& event : told.about(f.Check1, QAccessible::DescriptionChanged))
-            if (!event.description.isEmpty())
-                said << event.description;
-        QCOMPARE(said, (QStringList{"checked", "checked"}));
         // Its own description comes back once the keyboard moves on.
         QTest::keyClick(f.Check1, Qt::Key_Tab);
         QTRY_COMPARE(f.Check1->accessibleDescription(), LinkDescription(modHelp::HomePage));

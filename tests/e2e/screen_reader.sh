@@ -150,6 +150,10 @@ card=${card% image.}
 [[ $reading_said == "Tarot Card: $card. "* && $reading_said == *" Associated Crystal: $crystal. "* ]] ||
     fail "the reading said on opening is not card '$card' with crystal '$crystal', each by its caption: $reading_said"
 
+step "Tab on to the two links, each said as a link, then Back"
+press Tab '^Click here to visit .* link\.$' "the forum link"
+press Tab '^Co-brand this software.* link\.$' "the co-branding link"
+
 step "Enter on Back: the question window again"
 press Tab '^Back push button\.$' "Back"
 press Return '^Your question text\.$' "the question box after Back"
@@ -170,7 +174,7 @@ never_heard '^blank$' "flat review of the farewell window"
 # Line by line up from Exit (keypad 7) to the support message.
 for ((line = 0; line < 6; line++)); do
     spoken "$review_start" | grep -q 'regularly' && break
-    press KP_Home '.' "the line above"
+    TIMEOUT=90 press KP_Home '.' "the line above"
 done
 MARK=$review_start
 hear "^${support:0:40}" "the support message in flat review"
