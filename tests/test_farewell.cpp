@@ -11,8 +11,8 @@
 #include "ui/forms/frmMain.h"
 #include "ui/look/Look.h"
 
-#include <QInputMethodEvent>
 #include <QAccessible>
+#include <QInputMethodEvent>
 #include <QUrlQuery>
 
 namespace
