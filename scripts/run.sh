@@ -15,30 +15,39 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$program"
 fi
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-echo "No display found: starting the program under Xvfb on :$display."
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
+source "$root/scripts/lib/xharness.sh"
+work=$(mktemp -d /tmp/lumenfold-run-XXXXXX)
 app=""
+bus=""
 stop() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+    if [ -n "$app" ]; then
+        kill "$app" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true # before its X server goes
+    fi
+    [ -n "$bus" ] && session_bus_stop "$bus"
+    xvfb_stop
+    rm -rf "$work"
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_start "$work" || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+echo "No display found: the program runs under Xvfb on $DISPLAY."
+# A session bus of its own, as a desktop has, ended with the run.
+if command -v dbus-daemon >/dev/null && session_bus_start "$work" bus services; then
+    bus=$BUS_PID
+    export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
+else
+    session_bus_nowhere "$work"
+fi
 
 "$program" &
 app=$!
 shot="$build/screenshot.png"
-if timeout 30 xdotool search --sync --onlyvisible --name "ZK Lumenfold" >/dev/null 2>&1; then
-    sleep 0.5
+if window=$(timeout 30 xdotool search --sync --onlyvisible --name "ZK Lumenfold" 2>/dev/null | head -n 1) &&
+    /usr/bin/python3 "$root/scripts/lib/ping.py" "$window" 10; then
     import -window root "$shot" && echo "Screenshot of the first window: $shot"
 fi
-echo "The program runs on display $DISPLAY; press Ctrl+C to stop it."
+echo "Press Ctrl+C to stop it."
 status=0
 wait "$app" || status=$?
 app=""

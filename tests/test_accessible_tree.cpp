@@ -11,7 +11,6 @@
 #include "ui/forms/frmMain.h"
 
 #include <QAccessible>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace
@@ -237,39 +236,6 @@ private slots:
                 QCOMPARE(text->offsetAtPoint(drawn.center()), i);
                 previous = drawn;
             }
-        }
-    }
-
-    // A label says where each of its characters is drawn, line by line, so that its lines are read
-    // apart from each other and from the labels beside it.
-    void labelsSayWhereTheirCharactersAre()
-    {
-        frmDisplay& display = ShownReading(7);
-        for (QLabel* label : {display.lblMoreAboutTarotCard, display.lblTarotCard, display.Label1}) {
-            QAccessibleTextInterface* text = Face(label)->textInterface();
-            const QRect area(label->mapToGlobal(QPoint()), label->size());
-            int lines = 1;
-            QRect previous;
-            for (int i = 0; i < text->characterCount(); ++i) {
-                const QRect drawn = text->characterRect(i);
-                if (label->text().at(i).isSpace())
-                    continue;
-                QVERIFY2(drawn.height() > 0 && area.contains(drawn.center()),
-                         qPrintable(label->objectName() + QString::number(i)));
-                // The font draws "fi" and "fl" as one glyph, which the point finds by its first letter.
-                const bool ligature =
-                    i > 0 && label->text().mid(i - 1, 2).contains(QRegularExpression("^f[il]$"));
-                const int found = text->offsetAtPoint(drawn.center());
-                QVERIFY2(found == i || (ligature && found == i - 1),
-                         qPrintable(QString("%1 at %2").arg(found).arg(i)));
-                if (!previous.isNull() && drawn.top() >= previous.bottom())
-                    ++lines;
-                previous = drawn;
-            }
-            if (label == display.lblMoreAboutTarotCard)
-                QVERIFY2(lines > 3, qPrintable(QString::number(lines)));
-            else
-                QCOMPARE(lines, 1);
         }
     }
 

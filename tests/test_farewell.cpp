@@ -379,8 +379,6 @@ private slots:
         QCOMPARE(modTellAFriend::strFriendEmail, QStringLiteral("x"));
     }
 
-    // Ticked, the page opens and the box is cleared; the words said for the tick are taken back once
-    // the keyboard moves on.
     void checkBoxIsALink()
     {
         frmFarewell& f = ShownFarewell();
@@ -390,9 +388,6 @@ private slots:
         QTest::keyClick(f.Check1, Qt::Key_Space);
         QTRY_VERIFY(!f.Check1->isChecked());
         QCOMPARE(desktop->urls.size(), 2);
-        // Its own description comes back once the keyboard moves on.
-        QTest::keyClick(f.Check1, Qt::Key_Tab);
-        QTRY_COMPARE(f.Check1->accessibleDescription(), LinkDescription(modHelp::HomePage));
     }
 
     void catalogueLink()

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "platform/posix/InstanceLockFolders.h"
 #include "shell/Desktop.h"
+#include "support/FileKinds.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
 #include "ui/forms/frmMain.h"
@@ -17,7 +18,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using InstanceLock::Outcome;
@@ -140,7 +140,7 @@ private slots:
         const QString outside = root->filePath(QStringLiteral("outside"));
         const QByteArray ownContent = "the user's own file\n";
         const QByteArray garbage = QByteArray::fromHex("00ff13370a0d7f80");
-        const QByteArray name = QFile::encodeName(lock);
+        FileKinds::Maker kinds;
         switch (left) {
         case Left::Nothing:
             break;
@@ -154,30 +154,26 @@ private slots:
             QVERIFY(WriteBytes(lock, "4242\nlumenfold\nsomewhere-else\n"));
             break;
         case Left::EmptyFolder:
-            QVERIFY(QDir().mkdir(lock));
+            QVERIFY(kinds.Make(FileKinds::Kind::EmptyFolder, lock));
             break;
         case Left::FullFolder:
-            QVERIFY(QDir().mkdir(lock));
-            QVERIFY(WriteBytes(lock + QStringLiteral("/keep"), ownContent));
+            QVERIFY(kinds.Make(FileKinds::Kind::FolderWithFile, lock, {}, ownContent));
             break;
         case Left::DanglingLink:
-            QVERIFY(QFile::link(outside, lock));
+            QVERIFY(kinds.Make(FileKinds::Kind::DanglingLink, lock, outside));
             break;
         case Left::LinkToOwnFile:
-            QVERIFY(WriteBytes(outside, ownContent));
-            QVERIFY(QFile::link(outside, lock));
+            QVERIFY(kinds.Make(FileKinds::Kind::LinkToOwnFile, lock, outside, ownContent));
             break;
         case Left::Fifo:
-            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+            QVERIFY(kinds.Make(FileKinds::Kind::Fifo, lock));
             break;
         case Left::Device:
-            // A copy of the null device, in the test's own folder.
-            if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            if (!kinds.Make(FileKinds::Kind::Device, lock))
                 QSKIP("making a device node needs root");
             break;
         case Left::Unreadable:
-            QVERIFY(WriteBytes(lock, garbage));
-            QVERIFY(QFile::setPermissions(lock, {}));
+            QVERIFY(kinds.Make(FileKinds::Kind::Unreadable, lock, {}, garbage));
             break;
         }
 

@@ -2,6 +2,7 @@
 // to a regular file of the user's, is read and written (through the link); a pipe, device node, socket,
 // dangling link or a link to anything else is neither opened for reading nor replaced, and the start goes
 // on as with a missing file. A store lock left by a crash is cleared at start.
+#include "support/FileKinds.h"
 #include "support/StoredReminder.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
@@ -18,10 +19,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -33,8 +31,6 @@ namespace
 {
 
 const QDate Today(2026, 12, 12);
-// Any account other than the one running the tests, for files that belong to someone else.
-constexpr uid_t OtherUser = 65534;
 
 // What a regular file with a stored date looks like, written by the store itself.
 QByteArray StoreBytes(const QDate& day)
@@ -52,16 +48,7 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-enum class Thing {
-    Fifo,
-    Device,
-    Socket,
-    DanglingLink,
-    LinkToFifo,
-    LinkToDevice,
-    LinkToOthersFile,
-    LinkToOwnFile
-};
+using Thing = FileKinds::Kind;
 
 // The kind, device number, link target and contents of whatever is at a path, to see that nothing changed.
 QString Fingerprint(const QString& path)
@@ -78,22 +65,6 @@ QString Fingerprint(const QString& path)
     return print;
 }
 
-int BindSocket(const QString& path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(path);
-    if (fd < 0 || native.size() >= qsizetype(sizeof address.sun_path))
-        return -1;
-    std::memcpy(address.sun_path, native.constData(), native.size());
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Thing)
@@ -103,44 +74,13 @@ class SettingsFileKindsTest : public QObject
     Q_OBJECT
     std::unique_ptr<StandInDesktop> desktop;
     std::unique_ptr<QTemporaryDir> elsewhere; // link targets live here
-    int socket_ = -1;
+    FileKinds::Maker kinds;
 
     // Puts the thing at the settings file's name; its target (if any) in `elsewhere`. Skips what needs
     // privileges the test does not have.
     bool Plant(Thing thing, const QByteArray& ownContent)
     {
-        const QByteArray name = QFile::encodeName(File());
-        const QString target = elsewhere->filePath(QStringLiteral("target"));
-        const QByteArray targetName = QFile::encodeName(target);
-        switch (thing) {
-        case Thing::Fifo:
-            return ::mkfifo(name.constData(), 0600) == 0;
-        case Thing::Device:
-            // A copy of the null device, made in the test's own folder.
-            return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-        case Thing::Socket:
-            socket_ = BindSocket(File());
-            return socket_ >= 0;
-        case Thing::DanglingLink:
-            return QFile::link(target, File());
-        case Thing::LinkToFifo:
-            return ::mkfifo(targetName.constData(), 0600) == 0 && QFile::link(target, File());
-        case Thing::LinkToDevice:
-            return ::mknod(targetName.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 &&
-                   QFile::link(target, File());
-        case Thing::LinkToOthersFile:
-        case Thing::LinkToOwnFile: {
-            QFile file(target);
-            if (!file.open(QIODevice::WriteOnly) || file.write(ownContent) != ownContent.size())
-                return false;
-            file.close();
-            if (thing == Thing::LinkToOthersFile &&
-                ::chown(targetName.constData(), OtherUser, OtherUser) != 0)
-                return false;
-            return QFile::link(target, File());
-        }
-        }
-        return false;
+        return kinds.Make(thing, File(), elsewhere->filePath(QStringLiteral("target")), ownContent);
     }
 
 private slots:
@@ -155,9 +95,7 @@ private slots:
     void cleanup()
     {
         desktop.reset();
-        if (socket_ >= 0)
-            ::close(socket_);
-        socket_ = -1;
+        kinds.Clear();
         QFile::remove(File());
         QDir(File() + StoreLockSuffix).removeRecursively();
         QFile::remove(File() + StoreLockSuffix);

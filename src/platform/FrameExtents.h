@@ -29,10 +29,10 @@ struct Answer {
 // Asks the window manager (_NET_REQUEST_FRAME_EXTENTS) before the window is shown and awaits the
 // answer for a moment. Not managed on a window system other than X11 and on a bare X server; no
 // frame under a manager that does not offer the request or does not answer in time.
-Answer Ask(QWindow* window);
+[[nodiscard]] Answer Ask(QWindow* window);
 
 // The frame the window manager has put around the window (_NET_FRAME_EXTENTS), once it has, in its
 // logical pixels.
-std::optional<QMargins> Current(QWindow* window);
+[[nodiscard]] std::optional<QMargins> Current(QWindow* window);
 
 } // namespace FrameExtents

@@ -22,7 +22,7 @@ QDate Today();
 void EndProcess();
 // True when another copy of the program already runs for this user. The first call takes the lock,
 // which this process then holds until it ends.
-bool PreviousInstance();
+[[nodiscard]] bool PreviousInstance();
 
 struct Hooks {
     std::function<MsgAnswer(const QString&, MsgIcon, MsgButtons)> msgBox;

@@ -28,10 +28,8 @@ digit_refused_in() {
     wait_active "$1" "question window after the refusal box"
 }
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-wait_active "$main" "question window at start"
+start_main --active
+main=$MAIN
 
 closers=(Escape Return alt+o "Tab Return")
 with_wm && closers+=(wm_close)

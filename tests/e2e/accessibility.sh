@@ -14,10 +14,8 @@ e2e_begin
 start_session_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-focus "$main"
+start_main
+main=$MAIN
 
 # The checker types the question through this helper: the question box takes typed letters only.
 cat >"$WORK/bin/type-question" <<EOF

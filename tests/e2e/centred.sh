@@ -8,14 +8,12 @@ e2e_begin
 
 if [[ -n ${E2E_SCALE:-} ]]; then
     CENTRED_SLACK=2
-    start_app QT_SCALE_FACTOR="$E2E_SCALE"
+    start_main QT_SCALE_FACTOR="$E2E_SCALE"
 else
-    start_app
+    start_main
 fi
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
+main=$MAIN
 check_centred "$main" "question window"
-focus "$main"
 
 menu "$APP_PID" alt+h a
 wait_new_window "$APP_PID" "$TITLE_MAIN" "$main"

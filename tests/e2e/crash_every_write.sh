@@ -89,7 +89,13 @@ crash_run() {
             killed_or_main() { ! running "$tracer" || [[ -n $(find_window "$traced" "$TITLE_MAIN") ]]; }
             wait_until killed_or_main || fail "$call #$n: no question window after the reminder"
         fi
-        sleep 0.3
+        # The start is over once its question window answers a ping: a further call of the kind would
+        # have come before the answer.
+        started_up() {
+            local main
+            ! running "$tracer" || { main=$(find_window "$traced" "$TITLE_MAIN") && answers_ping "$main"; }
+        }
+        wait_until started_up || fail "$call #$n: the question window does not answer _NET_WM_PING"
         if running "$tracer" && ! grep -q 'killed by SIGKILL' "$log"; then
             # Fewer than n such calls in the whole start.
             kill -KILL "$traced" "$tracer" 2>/dev/null

@@ -9,23 +9,19 @@ if [[ -z $DESTROY || ! -x $DESTROY ]]; then
     exit 77
 fi
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
+start_main
 "$DESTROY" "$WIN" || fail "cannot destroy window $WIN"
 wait_exit "$APP_PID"
 check_eq "$STATUS" 0 "exit status after the question window was destroyed"
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
+start_main
 no_window "$APP_PID" "$TITLE_BOX"
-main=$WIN
-focus "$main"
+main=$MAIN
 make_reading "$main"
 "$DESTROY" "$WIN" || fail "cannot destroy window $WIN"
 wait_exit "$APP_PID"
 check_eq "$STATUS" 0 "exit status after the reading window was destroyed"
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
+start_main
 no_window "$APP_PID" "$TITLE_BOX"
 e2e_log "passed"

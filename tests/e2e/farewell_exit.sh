@@ -4,10 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-focus "$main"
+start_main
+main=$MAIN
 menu "$APP_PID" alt+f x
 wait_gone "$main"
 
@@ -18,8 +16,9 @@ check_eq "$(window_size "$farewell")" "741 315" "size of the farewell window (it
 state=$(xprop -id "$farewell" _NET_WM_STATE)
 [[ $state =~ [=,\ ]_NET_WM_STATE_ABOVE(,|$) ]] || fail "the farewell window is not kept above: $state"
 
-# Closing the last main window does not end the process.
-sleep 1
+# Closing the last main window does not end the process: once the program has handled all that came
+# before (a ping answered; a quit would have come with the closing), it still runs.
+wait_ping "$farewell" "the farewell window"
 running "$APP_PID" || fail "the process ended with the question window"
 is_mapped "$farewell" || fail "the farewell window went away by itself"
 

@@ -54,6 +54,9 @@ NO_WINDOW_LIMIT = 2.0  # seconds alive without a window on screen
 PING_LIMIT = 1.0  # seconds for an answer to _NET_WM_PING
 USER = 65534  # the ordinary user a world may run as (nobody)
 TITLE_BOX = "ZK Lumenfold"  # every message box
+# The question, reading and farewell windows: the caption carries the project's version, which the e2e
+# library (lib.sh) takes from ctest or the program's build folder.
+TITLE_MAIN = "ZK Lumenfold v" + os.environ["LUMENFOLD_VERSION"]
 SETTINGS_NAME = "lumenfold.ini"
 LOCK_NAME = "lumenfold.lock"
 OLD_DAY = "2020-01-01"  # far enough back for the update reminder
@@ -498,6 +501,16 @@ class Screen:
             result.append((w, prop.value[0], viewable, attrs.override_redirect))
         return result
 
+    def popup_shown(self, pids):
+        """A drop-down menu of the program is on screen (it bypasses the window manager)."""
+        for w, _, _, override in self.windows(pids):
+            try:
+                if override and w.get_attributes().map_state == X.IsViewable:
+                    return True
+            except (error.XError, error.BadWindow):
+                pass
+        return False
+
     def title(self, w):
         try:
             prop = w.get_full_property(self.NET_WM_NAME, self.UTF8)
@@ -534,6 +547,16 @@ class Screen:
             if left <= 0:
                 return False
             select.select([self.d], [], [], min(left, 0.05))
+
+    def owns(self, selection, limit=5.0):
+        """Waits until some client owns the selection ("primary" or "clipboard")."""
+        atom = self.d.intern_atom(selection.upper())
+        deadline = time.monotonic() + limit
+        while self.d.get_selection_owner(atom) == X.NONE:
+            if time.monotonic() >= deadline:
+                return False
+            time.sleep(0.02)
+        return True
 
     def drain(self):
         while self.d.pending_events():
@@ -794,7 +817,7 @@ class Runner:
         self.clips.append(clip)
         clip.stdin.write(b" x" * (length // 2) + b"q" * (length % 2))
         clip.stdin.close()
-        time.sleep(0.1)  # until xclip owns the selection
+        self.screen.owns(selection)
         top = self.pick(-1)
         if not top:
             return
@@ -921,7 +944,7 @@ def expect(runner, ok, text):
 
 
 def question_window(runner):
-    w = runner.wait_for_window("ZK Lumenfold v1.0")
+    w = runner.wait_for_window(TITLE_MAIN)
     expect(runner, w is not None, "no question window")
     return w
 
@@ -980,7 +1003,11 @@ def open_about(runner, main):
     """Help > About Software from the question window; the About window."""
     runner.screen.focus(main)
     runner.screen.keys("alt+h")
-    time.sleep(0.2)
+    deadline = time.monotonic() + 5
+    while not runner.screen.popup_shown({p["proc"].pid for p in runner.alive()}):
+        if time.monotonic() >= deadline:
+            runner.fault("the Help menu did not open")
+        time.sleep(0.05)
     runner.screen.keys("a")
     deadline = time.monotonic() + 5
     while time.monotonic() < deadline:
@@ -1005,8 +1032,11 @@ def case_about_destroyed(runner, tree):
 
 def case_relative_xdg(runner, tree):
     question_window(runner)
-    runner.watch(0.3)
-    expect(runner, stored_day(tree.path["settings"], tree.root) == datetime.date.today().isoformat(),
+    today = datetime.date.today().isoformat()
+    deadline = time.monotonic() + 5
+    while stored_day(tree.path["settings"], tree.root) != today and time.monotonic() < deadline:
+        runner.watch(0.1)
+    expect(runner, stored_day(tree.path["settings"], tree.root) == today,
            "today's date not stored in ~/.config with a relative XDG_CONFIG_HOME")
 
 
@@ -1018,7 +1048,7 @@ def case_typed_past_limit(runner, tree):
     runner.clips.append(clip)
     clip.stdin.write(b"Q" * 29998)
     clip.stdin.close()
-    time.sleep(0.2)
+    expect(runner, runner.screen.owns("clipboard"), "xclip does not serve the clipboard")
     runner.screen.keys("shift+Insert")
     runner.watch(0.5)
     runner.screen.type("abcde")

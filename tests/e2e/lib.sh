@@ -1,21 +1,27 @@
 # Shared helpers for the end-to-end scenarios. Each scenario is a bash script that sources this file and
 # is run as:  bash <scenario>.sh <path to the lumenfold program>
 #
-# A scenario gets its own Xvfb (on a free display number, of SCREEN size), under the window manager
-# LUMENFOLD_E2E_WM names (openbox, mutter, kwin, xfwm4, metacity, icewm) or none, its own HOME, settings and
-# runtime folders, and a stand-in xdg-open that only records the addresses handed to it. It drives the
+# A scenario gets its own Xvfb (scripts/lib/xharness.sh: a display the server picks, of SCREEN size),
+# under the window manager LUMENFOLD_E2E_WM names (openbox, mutter, kwin, xfwm4, metacity, icewm) or none,
+# its own HOME, settings and runtime folders, a session bus address that leads nowhere unless it starts a
+# bus of its own, and a stand-in xdg-open that only records the addresses handed to it. It drives the
 # real program with X input (xdotool) and looks at it only from outside (xdotool, xwininfo, xprop,
-# import). Every process it starts is killed by PID and the folders are removed when the script ends,
-# whatever the reason.
+# import, _NET_WM_PING). Every process it starts is killed by PID or process group and the folders are
+# removed when the script ends, whatever the reason; then no process carrying the scenario's mark
+# (LUMENFOLD_E2E_RUN in its environment) may be left, or the scenario fails.
 
 set -u
 set -o pipefail
 # Multi-byte text (typed names, the percent-decoded values) needs a UTF-8 locale in bash and xdotool.
 export LC_ALL=C.UTF-8
 
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$E2E_DIR/../../scripts/lib/xharness.sh"
+
 LUMENFOLD=${1:?usage: bash $0 /path/to/lumenfold}
-# The windows' caption carries the project's version, as CMakeLists.txt sets it.
-VERSION=$(sed -n 's/^project(lumenfold VERSION \([0-9.]*\).*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
+# The windows' caption carries the project's version: ctest passes the one CMake gives the program (as
+# the C++ tests get it); run by hand, the program's build folder knows it.
+VERSION=${LUMENFOLD_VERSION:-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$(dirname "$LUMENFOLD")/CMakeCache.txt" 2>/dev/null)}
 TITLE="ZK Lumenfold v$VERSION"
 TITLE_MAIN="^${TITLE//./\\.}\$"  # question, reading and farewell windows
 TITLE_BOX='^ZK Lumenfold$'          # message boxes
@@ -58,24 +64,46 @@ check_eq() {
     [[ $1 == "$2" ]] || fail "$3: got '$1', expected '$2'"
 }
 
-e2e_cleanup() {
-    local rc=$? pid i
-    trap - EXIT
-    exec 2>/dev/null # no job notices for the processes killed here
-    for pid in "${E2E_PIDS[@]}"; do
-        kill -KILL "$pid" 2>/dev/null
-    done
-    if [[ -n $XVFB_PID ]]; then
-        kill -TERM "$XVFB_PID" 2>/dev/null
-        for ((i = 0; i < 50; i++)); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
+# e2e_leftovers: the processes still running with this scenario's mark in their environment (zombies
+# have none). The search runs without the mark and the rest of the pipe in this shell (whose own
+# environment dates from before the mark), so that it finds nothing of itself.
+e2e_leftovers() {
+    local path
+    [[ -n ${LUMENFOLD_E2E_RUN:-} ]] || return 0
+    env -u LUMENFOLD_E2E_RUN grep -lzxF "LUMENFOLD_E2E_RUN=$LUMENFOLD_E2E_RUN" /proc/[0-9]*/environ 2>/dev/null |
+        while IFS= read -r path; do
+            path=${path#/proc/}
+            echo "${path%/environ}"
         done
-        kill -KILL "$XVFB_PID" 2>/dev/null
-    fi
-    for pid in "${E2E_PIDS[@]}" $XVFB_PID; do
-        wait "$pid"
+}
+
+e2e_cleanup() {
+    local rc=$? pid i left=
+    trap - EXIT
+    exec {E2E_STDERR}>&2 2>/dev/null # no job notices for the processes killed here
+    for pid in "${E2E_PIDS[@]}"; do
+        kill -KILL "$pid" 2>/dev/null # a negative id: the process group
     done
+    xvfb_stop
+    for pid in "${E2E_PIDS[@]}"; do
+        wait "${pid#-}"
+    done
+    # No process of the scenario outlives it: what its processes started must have ended with them (a
+    # moment is allowed for those that end when their bus or X server goes). Leftovers are reported,
+    # ended (they carry the mark, so they are the scenario's own) and fail the scenario.
+    for ((i = 0; i < 50; i++)); do
+        left=$(e2e_leftovers)
+        [[ -z $left ]] && break
+        sleep 0.1
+    done
+    if [[ -n $left ]]; then
+        # shellcheck disable=SC2086 # one id a line
+        printf '[%s] FAIL: processes of the scenario outlived it:\n%s\n' "$(basename "$0" .sh)" \
+            "$(ps -o pid=,ppid=,args= -p "$(tr '\n' ',' <<<"$left" | sed 's/,$//')" | sed 's/^/  /')" >&"$E2E_STDERR"
+        # shellcheck disable=SC2086
+        kill -KILL $left
+        ((rc == 0 || rc == 77)) && rc=1
+    fi
     # LUMENFOLD_E2E_KEEP=1 keeps the folder of a failed run (pictures, program output) for a look.
     if [[ -n $WORK ]] && ! [[ $rc -ne 0 && -n ${LUMENFOLD_E2E_KEEP:-} ]]; then
         rm -rf -- "$WORK"
@@ -112,6 +140,7 @@ e2e_begin() {
     for tool in "${tools[@]}"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
+    /usr/bin/python3 -c 'import Xlib' 2>/dev/null || missing+=(python3-xlib) # scripts/lib/ping.py
     if ((${#missing[@]})); then
         e2e_log "SKIP: missing ${missing[*]} (see scripts/packages.txt)"
         exit 77
@@ -124,6 +153,8 @@ e2e_begin() {
     trap 'exit 143' TERM
 
     WORK=$(mktemp -d "${TMPDIR:-/tmp}/lumenfold-e2e.XXXXXX") || fail "no temporary folder"
+    # The mark of everything the scenario starts (e2e_leftovers).
+    export LUMENFOLD_E2E_RUN=$WORK
     mkdir -m 0700 "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/bin" "$WORK/shots" || fail "mkdir"
     URL_LOG=$WORK/urls.log
     cat >"$WORK/bin/xdg-open" <<EOF
@@ -147,31 +178,16 @@ EOF
     export XDG_DATA_HOME=$WORK/home/.local/share
     export PATH=$WORK/bin:$PATH
     export MAGICK_THREAD_LIMIT=1 # ImageMagick starts faster on a busy machine
+    # No session bus unless the scenario starts one (start_session_bus): the program has none on many
+    # desktops and must not wait for one. An address that leads nowhere, not none: with none, D-Bus would
+    # autolaunch a bus (dbus-x11) into HOME that outlives the scenario.
+    session_bus_nowhere "$WORK"
     SETTINGS_FILE=$XDG_CONFIG_HOME/lumenfold.ini
     LOCK_FILE=$XDG_RUNTIME_DIR/lumenfold.lock
 
-    # A display number away from the usual low ones, tried at random until one is free: the server locks
-    # it (/tmp/.X<n>-lock) or ends at once when it is taken, and writes it to fd 3 once it takes clients.
-    local number= attempt=0
-    while [[ -z $number ]] && ((attempt++ < 20)); do
-        number=$((100 + RANDOM % 800))
-        : >"$WORK/display"
-        Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp -screen 0 "$SCREEN" \
-            3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        display_ready() {
-            running "$XVFB_PID" || return 0
-            read -r 2>/dev/null <"$WORK/display" && [[ $REPLY == "$number" ]]
-        }
-        wait_until display_ready || fail "Xvfb :$number neither started nor ended"
-        if ! running "$XVFB_PID"; then
-            wait "$XVFB_PID" 2>/dev/null
-            XVFB_PID= number=
-        fi
-    done
-    [[ -n $number ]] || fail "no free display found: $(cat "$WORK/xvfb.log")"
-    export DISPLAY=:$number
-    wait_until xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
+    [[ -n $VERSION ]] || fail "no version: set LUMENFOLD_VERSION (ctest does) or use a program in its build folder"
+    export LUMENFOLD_VERSION=$VERSION # for the helpers in Python
+    xvfb_start "$WORK" "$SCREEN" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     with_wm && start_wm
     e2e_log "display $DISPLAY ($SCREEN, window manager: $E2E_WM), folder $WORK"
 }
@@ -195,28 +211,11 @@ start_wm() {
         mkdir -p "$WORK/config/openbox" || fail "mkdir"
     fi
     if [[ $E2E_WM == @(mutter|metacity|xfwm4|kwin) ]]; then
-        # A bus that starts no services on demand: each would outlive the scenario (kwin's asks for
-        # kglobalaccel5, xfwm4's for xfconfd); the managers go on with their defaults without them.
-        local address pid
-        cat >"$WORK/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$WORK</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-        { read -r address && read -r pid; } < <(dbus-daemon --config-file="$WORK/bus.conf" --fork \
-            --print-address=1 --print-pid=1 2>>"$WORK/wm.log") ||
-            fail "no session bus for $E2E_WM: $(cat "$WORK/wm.log")"
-        E2E_PIDS+=("$pid")
-        bus=(env DBUS_SESSION_BUS_ADDRESS="$address")
+        # A bus of the manager's own that starts no services on demand (kwin's asks for kglobalaccel5,
+        # xfwm4's for xfconfd); the managers go on with their defaults without them.
+        session_bus_start "$WORK" wm-bus quiet || fail "no session bus for $E2E_WM: $(cat "$WORK/wm-bus.log")"
+        E2E_PIDS+=("-$BUS_PID")
+        bus=(env DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS")
     fi
     "${bus[@]}" "${wm[@]}" >>"$WORK/wm.log" 2>&1 &
     E2E_PIDS+=($!)
@@ -235,12 +234,9 @@ EOF
 # starts next. The accessibility bus and its registry are started on demand under it, and the whole group
 # goes when the scenario ends.
 start_session_bus() {
-    setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >>"$WORK/bus.log" 2>&1 &
-    E2E_PIDS+=("-$!") # the group: the bus and all it started
-    bus_ready() { [[ -s $WORK/bus ]]; }
-    wait_until bus_ready || fail "the session bus did not start"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    session_bus_start "$WORK" bus services || fail "the session bus did not start: $(cat "$WORK/bus.log")"
+    E2E_PIDS+=("-$BUS_PID") # the group: the bus and all it started
+    export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
 }
 
 with_wm() { [[ $E2E_WM != none ]]; }
@@ -399,6 +395,34 @@ start_app() {
     env "$@" "$LUMENFOLD" >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
+}
+
+# start_main [--active] [VAR=value ...]: the opening of a scenario, in the folders e2e_begin made:
+# starts the program (with extra environment), waits for its question window (its id goes to MAIN and
+# WIN) and gives it the keyboard, as a click on it would. With --active it gives nothing and checks
+# instead that the window has the keyboard by itself (the scenarios about who takes the focus).
+start_main() {
+    local active=
+    [[ ${1:-} == --active ]] && { active=1; shift; }
+    start_app "$@"
+    wait_window "$APP_PID" "$TITLE_MAIN"
+    MAIN=$WIN
+    if [[ -n $active ]]; then
+        wait_active "$MAIN" "question window at start"
+    else
+        focus "$MAIN"
+    fi
+}
+
+# answers_ping ID: the window's owner answers _NET_WM_PING within a second, so it has handled all input
+# sent to it before (scripts/lib/ping.py).
+answers_ping() {
+    /usr/bin/python3 "$E2E_DIR/../../scripts/lib/ping.py" "$1" 1 2>>"$WORK/ping.log"
+}
+
+# wait_ping ID WHAT: waits until the program owning the window has handled everything sent to it so far.
+wait_ping() {
+    wait_until answers_ping "$1" || fail "$2: window $1 does not answer _NET_WM_PING"
 }
 
 # fake_clock "YYYY-MM-DD hh:mm:ss": FAKE_ENV gets the environment (libfaketime preloaded) under which the

@@ -5,10 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-focus "$main"
+start_main
+main=$MAIN
 
 # Another program's window.
 xmessage -name lumenfold-other -geometry +0+0 'another window' >>"$WORK/other.log" 2>&1 &

@@ -22,10 +22,8 @@ ok_back_to() {
     wait_active "$1" "window after the box $2"
 }
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-wait_active "$main" "question window at start"
+start_main --active
+main=$MAIN
 
 # An empty question: the box, then the keyboard back in the question box, where a digit is refused.
 keys alt+l

@@ -6,9 +6,8 @@ source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { e2e_log "SKIP: missing xclip (see scripts/packages.txt)"; exit 77; }
 e2e_begin
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
+start_main
+main=$MAIN
 check_client "$main" 547 298
 
 # The clipboard holds 1 MiB of letters without a line break, served by xclip until the end.

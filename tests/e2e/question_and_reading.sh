@@ -4,16 +4,14 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
+start_main
+main=$MAIN
 check_client "$main" 547 298
 # The question box, in window coordinates (it sits at 120,136 in the client area).
 box="292x43+120+$((MENUBAR + 136))"
 
 # The box has the focus at the start. Every picture is taken with the focus moved on to the button
 # (Tab), so no blinking text cursor is in it.
-focus "$main"
 keys Tab
 stable_hash "$main" empty "$box"
 empty=$HASH

@@ -17,11 +17,13 @@ friend_email='frida.private@mail.example'
 add_keys "$name$email$friend$friend_email"
 
 mkdir -p "$WORK/nobrowser" "$WORK/printing" "$WORK/broken"
-# Prints the address on both outputs, as some launchers and browsers do.
-cat >"$WORK/printing/xdg-open" <<'SH'
+# Prints the address on both outputs, as some launchers and browsers do, then leaves a mark that it
+# has printed.
+cat >"$WORK/printing/xdg-open" <<SH
 #!/bin/sh
-echo "opening $1"
-echo "xdg-open: no method available for opening '$1'" >&2
+echo "opening \$1"
+echo "xdg-open: no method available for opening '\$1'" >&2
+: >"$WORK/printed"
 SH
 # Found and executable, but it cannot start: its interpreter does not exist.
 printf '#!/nonexistent/interpreter\n' >"$WORK/broken/xdg-open"
@@ -30,22 +32,25 @@ chmod 0755 "$WORK/printing/xdg-open" "$WORK/broken/xdg-open"
 for launcher in nobrowser printing broken; do
     : >"$WORK/app.log"
     # Only the launcher folder on PATH: no xdg-open, and none of the browsers Qt looks for.
-    start_app PATH="$WORK/$launcher"
-    wait_window "$APP_PID" "$TITLE_MAIN"
-    main=$WIN
+    start_main PATH="$WORK/$launcher"
+    main=$MAIN
     if [[ $launcher == nobrowser ]]; then
         class=$(xprop -id "$main" WM_CLASS)
         check_eq "$class" "WM_CLASS(STRING) = \"lumenfold\", \"$wm_class\"" "window class"
     fi
-    focus "$main"
     menu "$APP_PID" alt+f x
     wait_gone "$main"
     wait_window "$APP_PID" "$TITLE_MAIN"
     farewell=$WIN
     focus "$farewell"
     refer_a_friend "$name" "$email" "$friend" "$friend_email"
-    # The launcher (if any) has had its time to print; then the program is ended by its own Exit.
-    sleep 1
+    # The program has handled the form (a ping answered), and the launcher, if one runs, has printed;
+    # then the program is ended by its own Exit.
+    wait_ping "$farewell" "the farewell window after the form ($launcher launcher)"
+    if [[ $launcher == printing ]]; then
+        printed() { [[ -e $WORK/printed ]]; }
+        wait_until printed || fail "the printing launcher did not run"
+    fi
     focus "$farewell"
     keys alt+x
     wait_exit "$APP_PID"

@@ -26,10 +26,8 @@ until_active() {
     return 1
 }
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-wait_active "$main" "question window at start"
+start_main --active
+main=$MAIN
 type_text 'q'
 
 for ((round = 1; round <= ROUNDS; round++)); do
@@ -45,8 +43,10 @@ done
 # The keyboard is still in the question box: a digit there is refused.
 type_text '1'
 wait_window "$APP_PID" "$TITLE_BOX"
+box=$WIN
 keys Return
-sleep 0.5
+wait_gone "$box"
+wait_ping "$main" "the question window after the refusal box"
 check_eq "$(url_count)" 0 "pages opened"
 no_window "$APP_PID" "$TITLE_BOX"
 e2e_log "passed ($ROUNDS rounds)"

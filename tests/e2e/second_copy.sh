@@ -4,10 +4,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-start_app
+start_main
 first=$APP_PID
-wait_window "$first" "$TITLE_MAIN"
-main=$WIN
+main=$MAIN
 before=$(window_position "$main")
 
 start_app

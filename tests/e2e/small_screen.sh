@@ -6,11 +6,9 @@ source "$(dirname "$0")/lib.sh"
 SCREEN=640x480x24
 e2e_begin
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
+start_main
+main=$MAIN
 check_centred "$main" "question window"
-focus "$main"
 make_reading "$main"
 reading=$WIN
 read -r w h < <(window_size "$reading")

@@ -4,15 +4,13 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-start_app
+start_main
 killed=$APP_PID
-wait_window "$killed" "$TITLE_MAIN"
 kill_app "$killed"
 [[ -e $LOCK_FILE ]] || fail "the killed copy left no lock file at $LOCK_FILE"
 
-start_app
+start_main
 next=$APP_PID
-wait_window "$next" "$TITLE_MAIN"
 no_window "$next" "$TITLE_BOX"
 
 start_app

@@ -36,10 +36,8 @@ buttons() {
 # iconic ID: the window is minimised.
 iconic() { [[ $(xprop -id "$1" _NET_WM_STATE 2>/dev/null) == *_NET_WM_STATE_HIDDEN* ]]; }
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-wait_active "$main" "question window"
+start_main --active
+main=$MAIN
 # openbox always keeps minimise in a normal window's menu; the title bar shows no button for it.
 offers "$main" "the question window" YES CLOSE MOVE
 offers "$main" "the question window" NO MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
@@ -88,7 +86,7 @@ wait_active "$farewell" "farewell window after the reading window's close box"
 offers "$farewell" "the farewell window" YES CLOSE MOVE
 offers "$farewell" "the farewell window" NO MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
 check_eq "$(buttons "$farewell")" "" "title-bar buttons of the farewell window"
-sleep 0.5
+wait_ping "$farewell" "the farewell window"
 running "$APP_PID" || fail "the process ended with the reading window"
 wm_close "$farewell"
 wait_exit "$APP_PID"
@@ -96,10 +94,8 @@ check_eq "$STATUS" 0 "exit status after the farewell window's close box"
 
 # Alt+F4, the window manager's own key: the question window gives way to the farewell window, which
 # ends the program.
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-wait_active "$main" "question window of the second run"
+start_main --active
+main=$MAIN
 keys alt+F4
 wait_gone "$main"
 wait_window "$APP_PID" "$TITLE_MAIN"

@@ -10,8 +10,7 @@ DOWNLOAD=https://www.zklumenfold.example/download-zk-free-lumenfold.html
 # start_quiet DAY: a start on DAY shows the question window and no message box.
 start_quiet() {
     fake_clock "$1 12:00:00"
-    start_app "${FAKE_ENV[@]}"
-    wait_window "$APP_PID" "$TITLE_MAIN"
+    start_main "${FAKE_ENV[@]}"
     no_window "$APP_PID" "$TITLE_BOX"
 }
 

@@ -10,10 +10,8 @@ friend='Łukasz Öz 50% ?x=y;z/ł'
 friend_email='c+d=e#f@y.example'
 add_keys "$name$friend"
 
-start_app
-wait_window "$APP_PID" "$TITLE_MAIN"
-main=$WIN
-focus "$main"
+start_main
+main=$MAIN
 menu "$APP_PID" alt+h o
 wait_urls 1
 check_eq "$(sed -n 1p "$URL_LOG")" https://www.zklumenfold.example/zk-free-lumenfold-help.html "online help"

@@ -9,6 +9,8 @@ build=${1:?usage: bash $0 <build folder>}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 id=example.orrisel.Lumenfold
+# The version the windows' caption carries, as CMake gave it to the build (for tests/e2e/lib.sh).
+export LUMENFOLD_VERSION=${LUMENFOLD_VERSION:-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt" 2>/dev/null)}
 
 log() { printf '[package_install] %s\n' "$*" >&2; }
 skip() {

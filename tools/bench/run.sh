@@ -9,6 +9,7 @@
 # inclusive instruction counts of the start-up's pieces; the full profile is kept for kcachegrind.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/lib/xharness.sh"
 build=${LUMENFOLD_BENCH_DIR:-$root/build-bench}
 runs=30 cycles=1000 memcycles=1000 partsruns=15 profile=0
 while [ $# -gt 0 ]; do
@@ -30,30 +31,13 @@ chmod 700 "$work"
 results="$work/results.txt"
 : >"$results"
 
-# One X server for the whole run.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
 bus=""
-# Every process started from pid $1 on, children first.
-descendants() {
-    local child
-    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
-        descendants "$child"
-        echo "$child"
-    done
-}
 cleanup() {
-    if [ -n "$bus" ]; then
-        for p in $(descendants "$bus") "$bus"; do kill "$p" 2>/dev/null || true; done
-    fi
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+    [ -n "$bus" ] && session_bus_stop "$bus"
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=":$display"
 
 # A private, up-to-date font cache, so that every process measured finds the fonts cached, as on any
 # installed desktop, whatever else on this machine does to the shared cache meanwhile.
@@ -65,14 +49,17 @@ sed -e 's#<cachedir[^>]*>[^<]*</cachedir>##' \
 export FONTCONFIG_FILE="$work/fontconfig/fonts.conf"
 fc-cache
 
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+# One X server for the whole run.
+xvfb_start "$work" || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 
 # A session bus of our own, as every desktop has one: on X11 the first text given to a widget starts Qt's
-# screen-reader bridge, which connects to it (without one it tries to launch one, which costs more).
-if command -v dbus-daemon >/dev/null; then
-    { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-    export DBUS_SESSION_BUS_ADDRESS
+# screen-reader bridge, which connects to it (without one it tries to launch one, which costs more). It
+# and whatever it starts end with the run.
+if command -v dbus-daemon >/dev/null && session_bus_start "$work" bus services; then
+    bus=$BUS_PID
+    export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
+else
+    session_bus_nowhere "$work"
 fi
 
 for platform in offscreen xcb; do

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSet>
-#include <QTextLayout>
 #include <QTimer>
 
 namespace
@@ -145,34 +144,9 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    // Where each character is drawn, on the screen, so that a reader can tell the label's lines apart
-    // and from those of the labels beside it.
-    QRect characterRect(int offset) const override
-    {
-        if (offset < 0 || offset >= characterCount())
-            return QRect();
-        TextLines lines(label());
-        const QTextLine line = lines.layout.lineForTextPosition(offset);
-        if (!line.isValid())
-            return QRect();
-        const qreal x = line.cursorToX(offset);
-        const qreal next = line.cursorToX(offset + 1);
-        const QRectF drawn(lines.origin + QPointF(qMin(x, next), line.y()),
-                           QSizeF(qAbs(next - x), line.height()));
-        return QRect(label()->mapToGlobal(drawn.topLeft().toPoint()), drawn.size().toSize());
-    }
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        TextLines lines(label());
-        const QPointF at = QPointF(label()->mapFromGlobal(point)) - lines.origin;
-        for (int i = 0; i < lines.layout.lineCount(); ++i) {
-            const QTextLine line = lines.layout.lineAt(i);
-            if (at.y() >= line.y() && at.y() < line.y() + line.height() && at.x() >= 0 &&
-                at.x() < line.naturalTextWidth())
-                return line.xToCursor(at.x(), QTextLine::CursorOnCharacter);
-        }
-        return -1;
-    }
+    // No character positions: given them, Orca's flat review stayed silent on the farewell window.
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     // One run of plain text, from the first character to the last.
     QString attributes(int, int* start, int* end) const override
@@ -181,37 +155,6 @@ public:
         *end = characterCount();
         return QString();
     }
-
-private:
-    // The label's plain text laid out as it draws it: its font, its width when it wraps, its alignment
-    // within its contents.
-    struct TextLines {
-        QTextLayout layout;
-        QPointF origin;
-
-        explicit TextLines(const QLabel* label) : layout(label->text(), label->font())
-        {
-            const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                              -label->margin(), -label->margin());
-            QTextOption option(label->alignment() & Qt::AlignHorizontal_Mask);
-            option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            qreal height = 0;
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(area.width());
-                line.setPosition(QPointF(0, height));
-                height += line.height();
-            }
-            layout.endLayout();
-            qreal top = area.top();
-            if (label->alignment() & Qt::AlignVCenter)
-                top += (area.height() - height) / 2;
-            else if (label->alignment() & Qt::AlignBottom)
-                top += area.height() - height;
-            origin = QPointF(area.left(), top);
-        }
-    };
 };
 
 // A one-line box, as Qt's own line edit tells it, except that its text is one run of plain text from

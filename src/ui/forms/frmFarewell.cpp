@@ -102,7 +102,6 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
 
     Picture1->setAccessibleName(Identity::Name);
     Check1->setAccessibleDescription(LinkDescription(modHelp::HomePage));
-    Accessible::QuietState(Check1);
     lblGoToHome->LeadsTo(modHelp::SoftwaresPage);
     txtName->setAccessibleName(QStringLiteral("Your name"));
     txtEmail->setAccessibleName(QStringLiteral("Your e-mail address"));
@@ -176,10 +175,8 @@ void frmFarewell::Check1_Click()
 {
     if (!Check1->isChecked())
         return;
-    // Cleared on the next turn of the event loop, after Qt's own work for the tick. Screen readers
-    // hear neither change of state (they would read the state once it is cleared, twice), but the
-    // tick in words.
-    Accessible::Announce(Check1, QStringLiteral("checked"));
+    // Cleared on the next turn of the event loop: Qt tells screen readers of the tick only after this
+    // handler, so clearing it here would have them hear "not checked" alone.
     QTimer::singleShot(0, Check1, [box = Check1] { box->setChecked(false); });
     Step(modHelp::OpenHomePage);
 }

@@ -1,4 +1,5 @@
 #include "ui/look/Look.h"
+#include "platform/FontFallbacks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +20,11 @@ QFont Typeface::operator()(double points, Style style) const
 
 void InstallFontFallbacks()
 {
-    QFont::insertSubstitutions(QString::fromLatin1(Verdana.family),
-                               {QString::fromLatin1(Verdana.family), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QString::fromLatin1(MsSansSerif.family),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")});
+    for (const Typeface& face : {Verdana, MsSansSerif}) {
+        const QString family = QString::fromLatin1(face.family);
+        if (const QStringList standIns = FontFallbacks::For(family); !standIns.isEmpty())
+            QFont::insertSubstitutions(family, standIns);
+    }
 }
 
 QString LabelCaption(const QString& caption)

@@ -31,7 +31,7 @@ struct Typeface {
     const char* family;
     QFont operator()(double points, Style style = Regular) const;
 };
-// Where missing they fall back to DejaVu Sans.
+// Where the system lacks them, it names the faces that stand in (platform/FontFallbacks.h).
 inline constexpr Typeface Verdana{"Verdana"};
 inline constexpr Typeface MsSansSerif{"MS Sans Serif"};
 // Registers the fallbacks; call once after the application object exists.
