@@ -219,7 +219,7 @@ never_heard 'me@ex\.or$|me@ex\.or[^g]' "the e-mail box again"
 step "Refer A Friend Now with a friend's address left out: the message once, then the box at fault"
 with_alt n '^Stop Please Enter Proper Email Address\.$' "the referral check"
 press Return "^Friend's e-mail address text" "back in the box at fault"
-check_eq "$(count_heard 'Please Enter Proper Email Address')" 1 "times the message is said"
+never_heard 'Please Enter Proper Email Address' "back from the message (said again)"
 never_heard 'regularly' "back from the message"
 
 step "Exit ends the program"
