@@ -48,6 +48,21 @@ class AccessibilityTest : public QObject
     Q_OBJECT
     std::unique_ptr<StandInDesktop> desktop;
 
+    void OpensByKeyboard(const QList<LinkLabel*>& links)
+    {
+        for (LinkLabel* link : links) {
+            const QImage plain = link->grab().toImage();
+            link->setFocus(Qt::TabFocusReason);
+            QVERIFY2(link->hasFocus(), qPrintable(link->objectName()));
+            QVERIFY2(link->grab().toImage() != plain, qPrintable(link->objectName() + " is not marked"));
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+                desktop->urls.clear();
+                QTest::keyClick(link, key);
+                QTRY_COMPARE(desktop->urls, QStringList{link->Address()});
+            }
+        }
+    }
+
 private slots:
     void init() { desktop = std::make_unique<StandInDesktop>(); }
     void cleanup() { desktop.reset(); }
@@ -56,7 +71,10 @@ private slots:
     {
         frmMain& main = form<frmMain>();
         main.Show();
-        QCOMPARE(WalkByTab(&main), (QStringList{"Your question", "Get My Lumenfold Reading"}));
+        // The links come after the window's own stops; the full-branding offer, under the co-branding
+        // one, is no stop.
+        QCOMPARE(WalkByTab(&main), (QStringList{"Your question", "Get My Lumenfold Reading",
+                                                Spoken(main.Label14), Spoken(main.lblCobrand)}));
         QCOMPARE(Spoken(main.Label14, QAccessible::Description),
                  "Opens " + modHelp::HomePage + " in your web browser");
         QCOMPARE(Spoken(main.lblCobrand, QAccessible::Description),
@@ -74,7 +92,8 @@ private slots:
         QTest::keyClick(&main, Qt::Key_L, Qt::AltModifier);
         QTRY_VERIFY(isLoaded<frmDisplay>());
         frmDisplay& display = form<frmDisplay>();
-        QCOMPARE(WalkByTab(&display), (QStringList{"Back", "Exit", "Obsidian", "Death"}));
+        QCOMPARE(WalkByTab(&display), (QStringList{"Back", "Exit", "Obsidian", "Death",
+                                                   Spoken(display.Label14), Spoken(display.lblCobrand)}));
         // Each picture says what it illustrates: where-am-I on it re-reads the reading.
         QCOMPARE(Spoken(display.picTC, QAccessible::Description), modLumenfold::CardMeanings[13]);
         QCOMPARE(Spoken(display.picGems, QAccessible::Description), modLumenfold::CrystalDescriptions[13]);
@@ -87,20 +106,42 @@ private slots:
     {
         frmMain& main = form<frmMain>();
         main.Show();
-        QStringList names, descriptions;
+        QStringList names, descriptions, links;
+        QString said;
         bool modal = false;
         WithModal<frmAbout>(main.mnuAbout, [&](frmAbout& about) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&about);
             modal = face && face->role() == QAccessible::Dialog && face->state().modal;
             names = WalkByTab(&about);
+            links << Spoken(about.lblHomePage) << Spoken(about.lblCobrand);
+            said = Spoken(&about, QAccessible::Description);
             descriptions << Spoken(about.lblHomePage, QAccessible::Description)
                          << Spoken(about.lblCobrand, QAccessible::Description);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
-        QCOMPARE(names, (QStringList{"OK", "ZK Lumenfold"}));
+        QCOMPARE(names, QStringList({"OK", "ZK Lumenfold"}) + links);
+        // Its links are said when it comes, with its texts.
+        QCOMPARE(said, links.join(", link. ") + ", link.");
         QVERIFY2(modal, "About tells screen readers it is modal");
         QCOMPARE(descriptions, (QStringList{"Opens " + modHelp::HomePage + " in your web browser",
                                             "Opens " + modHelp::FullBrandPage + " in your web browser"}));
+    }
+
+    // Every link that is a Tab stop opens its page with Enter and with Space, and is marked while it
+    // has the keyboard.
+    void everyLinkByKeyboard()
+    {
+        frmMain& main = ShownActive<frmMain>();
+        OpensByKeyboard({main.Label14, main.lblCobrand});
+        frmDisplay& display = ShownReading(4);
+        OpensByKeyboard({display.Label14, display.lblCobrand});
+        frmFarewell& farewell = ShownActive<frmFarewell>();
+        OpensByKeyboard({farewell.lblGoToHome});
+        main.Show();
+        WithModal<frmAbout>(main.mnuAbout, [this](frmAbout& about) {
+            OpensByKeyboard({about.lblHomePage, about.lblCobrand});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
     }
 
     void farewellByKeyboardAlone()
@@ -108,10 +149,10 @@ private slots:
         frmFarewell& farewell = form<frmFarewell>();
         farewell.Show();
         const QStringList names = WalkByTab(&farewell);
-        QCOMPARE(names.size(), 9);
-        QCOMPARE(names.mid(2),
-                 (QStringList{"ZK Lumenfold", "Your name", "Refer A Friend Now", "Your e-mail address",
-                              "Friend's e-mail address", "Friend's name", "Message to your friend"}));
+        QCOMPARE(names.size(), 10);
+        QCOMPARE(names.mid(2), (QStringList{"ZK Lumenfold", "Your name", "Refer A Friend Now",
+                                            "Your e-mail address", "Friend's e-mail address", "Friend's name",
+                                            "Message to your friend", Spoken(farewell.lblGoToHome)}));
         QCOMPARE(names.at(0), QStringLiteral("Exit"));
         // The window says its support message when it comes, as the reading window says its reading.
         QCOMPARE(Spoken(&farewell, QAccessible::Description), farewell.Label2->text());

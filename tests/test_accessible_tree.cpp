@@ -60,7 +60,7 @@ private slots:
     void cleanup() { desktop.reset(); }
 
     // Every window: no control below the window claims a window's role, and each link is a link to
-    // its page that is no Tab stop.
+    // its page, focusable where it is a Tab stop.
     void rolesInEveryWindow()
     {
         frmMain& main = ShownActive<frmMain>();
@@ -79,7 +79,7 @@ private slots:
                 auto* link = qobject_cast<LinkLabel*>(node->object());
                 QVERIFY(link);
                 QCOMPARE(node->text(QAccessible::Value), link->Address());
-                QVERIFY(!node->state().focusable);
+                QCOMPARE(bool(node->state().focusable), link->focusPolicy() != Qt::NoFocus);
                 QCOMPARE(node->actionInterface()->actionNames(),
                          QStringList{QAccessibleActionInterface::pressAction()});
             }
@@ -187,17 +187,56 @@ private slots:
             QCOMPARE(labelledBy.front().first->object(), heading);
         }
 
-        // The window says the card and its meaning, then the crystal and its description.
+        // The window says the card by its caption and its meaning, then the crystal by its caption and
+        // its description.
         const QString said = Face(&display)->text(QAccessible::Description);
-        const QStringList parts{modLumenfold::CardNames[7], modLumenfold::CardMeanings[7].left(40),
-                                modLumenfold::CrystalNames[7], modLumenfold::CrystalDescriptions[7].left(40)};
+        const QStringList parts{"Tarot Card: " + modLumenfold::CardNames[7] + ". ",
+                                modLumenfold::CardMeanings[7].left(40),
+                                " Associated Crystal: " + modLumenfold::CrystalNames[7] + ". ",
+                                modLumenfold::CrystalDescriptions[7].left(40)};
         qsizetype at = 0;
         for (const QString& part : parts) {
             const qsizetype found = said.indexOf(part, at);
             QVERIFY2(found >= at, qPrintable(part + " in " + said));
             at = found + part.size();
         }
-        QVERIFY(said.startsWith(modLumenfold::CardNames[7] + ". "));
+        QVERIFY(said.startsWith(parts.front()));
+    }
+
+    // Each one-line box offers its text as one run of plain text from the first character to the
+    // last (a reader reads a line by its runs), and says where each character is drawn.
+    void lineBoxesReadWhole()
+    {
+        frmFarewell& farewell = ShownActive<frmFarewell>();
+        const QString typed = QStringLiteral("me@ex.org");
+        for (QLineEdit* box :
+             {farewell.txtName, farewell.txtEmail, farewell.txtFriendName, farewell.txtFriendEmail}) {
+            box->setFocus(Qt::TabFocusReason);
+            box->setText(typed);
+            QAccessibleTextInterface* text = Face(box)->textInterface();
+            QVERIFY2(text, qPrintable(box->objectName()));
+            QCOMPARE(Face(box)->role(), QAccessible::EditableText);
+            QCOMPARE(Face(box)->text(QAccessible::Value), typed);
+            for (int offset : {0, 4, int(typed.size()) - 1, int(typed.size())}) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, int(typed.size()));
+            }
+            int start = -1, end = -1;
+            QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), typed);
+            QCOMPARE(text->characterCount(), int(typed.size()));
+            QRect previous;
+            for (int i = 0; i < typed.size(); ++i) {
+                const QRect drawn = text->characterRect(i);
+                QVERIFY2(drawn.width() > 0 && drawn.height() > 0, qPrintable(QString::number(i)));
+                QVERIFY(QRect(box->mapToGlobal(QPoint()), box->size()).contains(drawn.center()));
+                if (i > 0)
+                    QVERIFY(drawn.left() >= previous.right());
+                QCOMPARE(text->offsetAtPoint(drawn.center()), i);
+                previous = drawn;
+            }
+        }
     }
 
     // Entries that open a modal window give their answer first and do the work on the next turn.

@@ -11,6 +11,7 @@
 #include "ui/forms/frmMain.h"
 #include "ui/look/Look.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QUrlQuery>
 
@@ -100,8 +101,9 @@ private slots:
     {
         frmFarewell& f = ShownFarewell();
         f.cmdClose->setFocus(Qt::TabFocusReason);
-        const QWidget* order[] = {f.Check1,         f.Picture1,      f.txtName,    f.cmdSubmit, f.txtEmail,
-                                  f.txtFriendEmail, f.txtFriendName, f.txtMessage, f.cmdClose};
+        // The catalogue link after the window's own stops.
+        const QWidget* order[] = {f.Check1,         f.Picture1,      f.txtName,    f.cmdSubmit,   f.txtEmail,
+                                  f.txtFriendEmail, f.txtFriendName, f.txtMessage, f.lblGoToHome, f.cmdClose};
         for (const QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -291,44 +293,79 @@ private slots:
     {
         QTest::addColumn<QStringList>("fields"); // name, e-mail, friend's name, friend's e-mail
         QTest::addColumn<QString>("message");    // empty: the referral page opens
+        QTest::addColumn<QString>("box");        // the box that has the keyboard after the message
         const QString proper = QStringLiteral("Please Enter Proper Email Address");
         const QString distinct = QStringLiteral("Please Enter Distinct Email Addresses");
         QTest::newRow("untouched") << QStringList{"Your Name", "Your Email Address", "Friend's Name",
                                                   "Friend's Email Address"}
-                                   << proper;
-        QTest::newRow("equal without @") << QStringList{"Ann", "same", "Bob", "same"} << distinct;
-        QTest::newRow("equal after trimming") << QStringList{"Ann", " a@b.c", "Bob", "a@b.c  "} << distinct;
-        QTest::newRow("only letter case differs") << QStringList{"Ann", "A@b.c", "Bob", "a@b.c"} << QString();
-        QTest::newRow("no @ in the friend's") << QStringList{"Ann", "a@b.c", "Bob", "b.c"} << proper;
-        QTest::newRow("no dot in mine") << QStringList{"Ann", "a@bc", "Bob", "b@c.d"} << proper;
-        QTest::newRow("dot before @ passes") << QStringList{"Ann", "a.b@c", "Bob", "x.y@z"} << QString();
-        QTest::newRow("only the two characters") << QStringList{"Ann", "@.", "Bob", ".@"} << QString();
-        QTest::newRow("name left as placeholder")
-            << QStringList{"Your Name", "a@b.c", "Bob", "b@c.d"} << QStringLiteral("Please Enter Your Name");
+                                   << proper << "txtEmail";
+        QTest::newRow("equal without @")
+            << QStringList{"Ann", "same", "Bob", "same"} << distinct << "txtFriendEmail";
+        QTest::newRow("equal after trimming")
+            << QStringList{"Ann", " a@b.c", "Bob", "a@b.c  "} << distinct << "txtFriendEmail";
+        QTest::newRow("only letter case differs")
+            << QStringList{"Ann", "A@b.c", "Bob", "a@b.c"} << QString() << QString();
+        QTest::newRow("no @ in the friend's")
+            << QStringList{"Ann", "a@b.c", "Bob", "b.c"} << proper << "txtFriendEmail";
+        QTest::newRow("no dot in mine") << QStringList{"Ann", "a@bc", "Bob", "b@c.d"} << proper << "txtEmail";
+        QTest::newRow("no dot in the friend's")
+            << QStringList{"Ann", "a@b.c", "Bob", "b@cd"} << proper << "txtFriendEmail";
+        QTest::newRow("dot before @ passes")
+            << QStringList{"Ann", "a.b@c", "Bob", "x.y@z"} << QString() << QString();
+        QTest::newRow("only the two characters")
+            << QStringList{"Ann", "@.", "Bob", ".@"} << QString() << QString();
+        QTest::newRow("name left as placeholder") << QStringList{"Your Name", "a@b.c", "Bob", "b@c.d"}
+                                                  << QStringLiteral("Please Enter Your Name") << "txtName";
+        QTest::newRow("friend's name left as placeholder")
+            << QStringList{"Ann", "a@b.c", "Friend's Name", "b@c.d"}
+            << QStringLiteral("Please Enter Your Friend's Name") << "txtFriendName";
     }
     void referAFriend()
     {
         QFETCH(QStringList, fields);
         QFETCH(QString, message);
+        QFETCH(QString, box);
         frmFarewell& f = ShownFarewell();
         f.txtName->setText(fields[0]);
         f.txtEmail->setText(fields[1]);
         f.txtFriendName->setText(fields[2]);
         f.txtFriendEmail->setText(fields[3]);
+        QVERIFY(f.focusWidget() == f.cmdClose);
         f.cmdSubmit->click();
+        // The texts stay as the user left them.
+        QCOMPARE(f.txtEmail->text(), fields[1]);
         if (message.isEmpty()) {
             QVERIFY2(desktop->messages.empty(), qPrintable(desktop->MessageTexts().join('|')));
             QCOMPARE(desktop->urls.size(), 1);
             const QUrlQuery query(QUrl(desktop->urls.front()).query());
             QCOMPARE(query.queryItemValue("taf1", QUrl::FullyDecoded), fields[0].trimmed());
             QCOMPARE(query.queryItemValue("taf3", QUrl::FullyDecoded), QStringLiteral("Your Message\r\n"));
+            QCOMPARE(f.cmdClose->accessibleDescription(), QString());
+            QCOMPARE(f.focusWidget(), f.cmdClose);
         } else {
             QCOMPARE(desktop->MessageTexts(), QStringList{message});
             QCOMPARE(desktop->messages.front().icon, Desktop::MsgIcon::Stop);
             QVERIFY(desktop->urls.isEmpty());
+            QVERIFY(f.focusWidget());
+            QCOMPARE(f.focusWidget()->objectName(), box);
         }
-        // The texts stay as the user left them.
-        QCOMPARE(f.txtEmail->text(), fields[1]);
+    }
+
+    // The support message is said when the window comes, not again each time it is active again
+    // (after each message box).
+    void supportMessageSaidOnArrivalOnly()
+    {
+        frmFarewell& f = ShownFarewell();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&f);
+        QCOMPARE(face->text(QAccessible::Description), f.Label2->text());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(face->text(QAccessible::Description), QString());
+        QVERIFY(!f.Label2->text().isEmpty());
     }
 
     void fieldsAreCopiedTrimmedOfSpacesOnly()

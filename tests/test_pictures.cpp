@@ -165,7 +165,10 @@ private slots:
         QCOMPARE(card.devicePixelRatio(), double(density));
         QCOMPARE(card.deviceIndependentSize().toSize(), QSize(142, 250));
         QCOMPARE(Assets::AppIcon(ratio).devicePixelRatio(), double(density));
-        QCOMPARE(Assets::HandCursorImage(true, ratio).devicePixelRatio(), double(density));
+        // The cursor at the screen's own size: the window system shows it pixel for pixel.
+        const int side = qRound(32 * std::max(ratio, 1.0));
+        QCOMPARE(Assets::HandCursorImage(true, ratio).size(), QSize(side, side));
+        QCOMPARE(Assets::HandCursorImage(true, ratio).deviceIndependentSize().toSize(), QSize(32, 32));
     }
 
     void pictureSizes_data()
@@ -379,6 +382,15 @@ private slots:
         QCOMPARE(alpha(12, 2), 255);
         QCOMPARE(alpha(12, 1), 0);
         QCOMPARE(alpha(12, 0), 0);
+        // At three times, each pixel of the 1x hand three times over, as sharp as it is drawn.
+        const QImage tripled = Assets::HandCursorImage(monochrome, 3).toImage();
+        QCOMPARE(tripled.size(), QSize(96, 96));
+        QImage repeated = Assets::HandCursorImage(monochrome)
+                              .toImage()
+                              .scaled(96, 96, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        repeated.setDevicePixelRatio(3);
+        QCOMPARE(tripled.convertToFormat(QImage::Format_ARGB32),
+                 repeated.convertToFormat(QImage::Format_ARGB32));
         if (density == 2) { // the hand drawn anew, not the 1x one doubled: its steps become slopes
             const QImage doubled = Assets::HandCursorImage(monochrome)
                                        .toImage()

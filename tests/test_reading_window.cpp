@@ -184,7 +184,9 @@ private slots:
     {
         frmDisplay& display = ShownReading(7);
         QCOMPARE(display.focusWidget(), display.cmdBack);
-        const QWidget* expected[] = {display.cmdExit, display.picGems, display.picTC, display.cmdBack};
+        // The links after the window's own stops.
+        const QWidget* expected[] = {display.cmdExit, display.picGems,    display.picTC,
+                                     display.Label14, display.lblCobrand, display.cmdBack};
         for (const QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -98,7 +98,15 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QString, message);
         fill(fields);
-        SubmitReferral();
+        const Field refused = SubmitReferral();
+        // The field refused, for the window to put the keyboard in its box.
+        const QMap<QString, Field> fieldOf{{"", Field::None},
+                                           {"Please Enter Your Name", Field::YourName},
+                                           {"Please Enter Your Email", Field::YourEmail},
+                                           {"Please Enter Your Message", Field::Message},
+                                           {"Please Enter Your Friend's Name", Field::FriendName},
+                                           {"Please Enter Your Friend's Email", Field::FriendEmail}};
+        QVERIFY(refused == fieldOf.value(message, Field(-1)));
         if (message.isEmpty()) {
             QVERIFY(desktop->messages.empty());
             QCOMPARE(desktop->urls.size(), 1);

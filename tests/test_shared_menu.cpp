@@ -142,6 +142,46 @@ private slots:
         QTest::keyClick(window.mnuHelp, Qt::Key_Escape);
     }
 
+    // The bar with the keyboard shows it: its first entry is drawn marked after a lone Alt and after
+    // Esc out of an open menu; Alt or Esc leaves it unmarked, with the keyboard back where it was. F10
+    // opens the first menu.
+    void menuBarShowsWhenItHasTheKeyboard_data() { EachWindow(); }
+    void menuBarShowsWhenItHasTheKeyboard()
+    {
+        QFETCH(Which, which);
+        MainForm& window = Open(which);
+        QMenuBar* bar = window.menuBar();
+        QWidget* home = QApplication::focusWidget();
+        QVERIFY(home && home != bar);
+        const QRect first = bar->actionGeometry(window.mnuFile->menuAction());
+        const auto drawn = [&] { return bar->grab(first).toImage(); };
+        const QImage plain = drawn();
+
+        QTest::keyClick(home, Qt::Key_Alt);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QCOMPARE(bar->activeAction(), window.mnuFile->menuAction());
+        QVERIFY2(drawn() != plain, "the first entry is marked");
+        QTest::keyClick(bar, Qt::Key_Alt);
+        QCOMPARE(QApplication::focusWidget(), home);
+        QCOMPARE(drawn(), plain);
+
+        QTest::keyClick(home, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(window.mnuFile->isVisible());
+        QTest::keyClick(window.mnuFile, Qt::Key_Escape);
+        QTRY_VERIFY(!window.mnuFile->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QVERIFY2(drawn() != plain, "the entry whose menu closed is marked");
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), home);
+        QCOMPARE(drawn(), plain);
+
+        QTest::keyClick(home, Qt::Key_F10);
+        QTRY_VERIFY(window.mnuFile->isVisible());
+        QTest::keyClick(window.mnuFile, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), home);
+    }
+
     void makeMoneyCannotBeActivated_data() { EachWindow(); }
     void makeMoneyCannotBeActivated()
     {

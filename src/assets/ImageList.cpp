@@ -1,5 +1,7 @@
 #include "assets/ImageList.h"
 
+#include <cmath>
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -95,9 +97,29 @@ QIcon WindowIcon()
 
 QPixmap HandCursorImage(bool monochrome, qreal devicePixelRatio)
 {
-    return QPixmap::fromImage(
-        Read(monochrome ? QStringLiteral(":/ui/hand-mono.png") : QStringLiteral(":/ui/hand.png"),
-             DensityFor(devicePixelRatio), "PNG"));
+    // A cursor is shown pixel for pixel, never scaled by the window system: it is made at the screen's
+    // size here. Whole ratios above the drawn ones repeat each 1x pixel (sharp); ratios between are
+    // scaled down from the drawn hand just larger (smooth).
+    const QString path = monochrome ? QStringLiteral(":/ui/hand-mono.png") : QStringLiteral(":/ui/hand.png");
+    const qreal ratio = std::max(devicePixelRatio, 1.0);
+    const int side = qRound(32 * ratio);
+    QImage hand;
+    if (ratio == std::floor(ratio) && ratio > Densities)
+        hand = Read(path, 1, "PNG").scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    else if (ratio == std::floor(ratio))
+        hand = Read(path, int(ratio), "PNG");
+    else if (ratio < Densities)
+        hand = Read(path, Densities, "PNG")
+                   .convertToFormat(QImage::Format_ARGB32)
+                   .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else
+        hand = Read(path, 1, "PNG")
+                   .scaled(32 * int(std::ceil(ratio)), 32 * int(std::ceil(ratio)), Qt::IgnoreAspectRatio,
+                           Qt::FastTransformation)
+                   .convertToFormat(QImage::Format_ARGB32)
+                   .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    hand.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(hand);
 }
 
 } // namespace Assets

@@ -55,6 +55,7 @@ QPixmap AppIcon(qreal devicePixelRatio = 1.0);
 QIcon WindowIcon();
 // Loads the JPEG reader (a plugin) without decoding anything.
 void PrepareDecoder();
-// 32 x 32 logical pixels, at the density for the ratio.
+// 32 x 32 logical pixels at the ratio (below 1 as at 1): the drawn hand at 1x and 2x, others made
+// from it.
 QPixmap HandCursorImage(bool monochrome, qreal devicePixelRatio = 1.0);
 } // namespace Assets

@@ -38,26 +38,27 @@ QString Encoded(const QString& value)
 
 } // namespace
 
-void SubmitReferral()
+Field SubmitReferral()
 {
     struct Check {
         const QString& value;
         const QString& placeholder;
         const char* message;
+        Field field;
     };
     const Check checks[] = {
-        {strYourName, YourNamePlaceholder, "Please Enter Your Name"},
-        {strYourEmail, YourEmailPlaceholder, "Please Enter Your Email"},
-        {strMessage, MessagePlaceholder, "Please Enter Your Message"},
-        {strFriendName, FriendNamePlaceholder, "Please Enter Your Friend's Name"},
-        {strFriendEmail, FriendEmailPlaceholder, "Please Enter Your Friend's Email"},
+        {strYourName, YourNamePlaceholder, "Please Enter Your Name", Field::YourName},
+        {strYourEmail, YourEmailPlaceholder, "Please Enter Your Email", Field::YourEmail},
+        {strMessage, MessagePlaceholder, "Please Enter Your Message", Field::Message},
+        {strFriendName, FriendNamePlaceholder, "Please Enter Your Friend's Name", Field::FriendName},
+        {strFriendEmail, FriendEmailPlaceholder, "Please Enter Your Friend's Email", Field::FriendEmail},
     };
     for (const Check& check : checks) {
         const QString trimmed = TrimSpaces(check.value);
         if (trimmed.isEmpty() || trimmed == check.placeholder) {
             Desktop::MsgBox(QString::fromLatin1(check.message), Desktop::MsgIcon::Stop,
                             Desktop::MsgButtons::OK);
-            return;
+            return check.field;
         }
     }
 
@@ -67,6 +68,7 @@ void SubmitReferral()
         Encoded(strMessage) + QStringLiteral("&taf4=") + Encoded(strFriendName) + QStringLiteral("&taf5=") +
         Encoded(strFriendEmail) + QStringLiteral("&taf6=") + modHelp::ProductSite + QStringLiteral("/");
     modHelp::OpenWebPage(strReferralURL);
+    return Field::None;
 }
 
 } // namespace modTellAFriend

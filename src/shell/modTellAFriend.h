@@ -25,8 +25,11 @@ inline const QString FriendEmailPlaceholder = QStringLiteral("Friend's Email Add
 // Removes leading and trailing spaces only; tabs and line breaks stay.
 QString TrimSpaces(const QString& text);
 
-// Refuses the first field that is empty or holds its placeholder with a message and changes nothing;
-// otherwise composes strReferralURL and opens it.
-void SubmitReferral();
+// The five fields, in the order they are checked.
+enum class Field { None, YourName, YourEmail, Message, FriendName, FriendEmail };
+
+// Refuses the first field that is empty or holds its placeholder with a message, changes nothing and
+// returns that field; otherwise composes strReferralURL, opens it and returns Field::None.
+Field SubmitReferral();
 
 } // namespace modTellAFriend

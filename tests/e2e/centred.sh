@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Every window opens in the centre of the screen with its frame: under a window manager the title bar
 # and borders count, as they do for any program centred on screen; on a bare server the frame is the
-# window itself.
+# window itself. With E2E_SCALE the program runs at that scale factor; the frame, which the window
+# manager gives in screen pixels, still counts whole, and the frame lies within 2 pixels of the centre.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-start_main
+if [[ -n ${E2E_SCALE:-} ]]; then
+    CENTRED_SLACK=2
+    start_main QT_SCALE_FACTOR="$E2E_SCALE"
+else
+    start_main
+fi
 main=$MAIN
 check_centred "$main" "question window"
 

@@ -375,7 +375,11 @@ check_centred() {
         ((ey < ay)) && ey=$ay
         got="$((x - left)) $((y - top))"
         expected="$ex $ey (its ${fw}x$fh frame in the work area ${aw}x$ah at $ax,$ay)"
-        [[ "$got" == "${expected%% (*}" ]]
+        # CENTRED_SLACK pixels either way: a scaled program places in its logical pixels.
+        local dx=$((x - left - ex)) dy=$((y - top - ey)) slack=${CENTRED_SLACK:-0}
+        ((dx < 0)) && dx=$((-dx))
+        ((dy < 0)) && dy=$((-dy))
+        ((dx <= slack && dy <= slack))
     }
     # A window manager that has not said how large the frame is moves the window once it has framed it.
     wait_until centred "$1" || fail "$2: top-left corner of its frame at $got, expected $expected"

@@ -146,8 +146,12 @@ press Tab '^.+ image\.$' "the card picture"
 card=$(last_heard '^.+ image\.$')
 card=${card% image.}
 [[ $card != "$crystal" ]] || fail "the second picture is not the card's: '$card'"
-[[ $reading_said == "$card. "* && $reading_said == *" $crystal. "* ]] ||
-    fail "the reading said on opening is not card '$card' with crystal '$crystal': $reading_said"
+[[ $reading_said == "Tarot Card: $card. "* && $reading_said == *" Associated Crystal: $crystal. "* ]] ||
+    fail "the reading said on opening is not card '$card' with crystal '$crystal', each by its caption: $reading_said"
+
+step "Tab on to the two links, each said as a link, then Back"
+press Tab '^Click here to visit .* link\.$' "the forum link"
+press Tab '^Co-brand this software.* link\.$' "the co-branding link"
 
 step "Enter on Back: the question window again"
 press Tab '^Back push button\.$' "Back"
@@ -184,9 +188,9 @@ wait_urls 1
 # on its way; the next step starts once it has been said.
 hear 'checked$' "the check box's state after Space"
 spoken "$MARK" | sed 's/^/    /' >&2
+press Tab '^ZK Lumenfold image\.$' "the icon"
 
 step "Tab through the form: each box by its name"
-press Tab '^ZK Lumenfold image\.$' "the icon"
 press Tab '^Your name text\.$' "the name box"
 press Tab '^Refer A Friend Now push button\.$' "the refer button"
 press Tab "^Your e-mail address text\.$" "the e-mail box"
@@ -194,9 +198,29 @@ press Tab "^Friend's e-mail address text\.$" "the friend's e-mail box"
 press Tab "^Friend's name text\.$" "the friend's name box"
 press Tab '^Message to your friend text\.$' "the hidden message box"
 
-step "Refer A Friend Now with the form untouched: the stop message with its text"
+step "the catalogue link after the window's own stops: said as a link, opened by Enter"
+press Tab 'Click Here To Visit Orrisel Softwares.* link' "the catalogue link"
+keys Return
+wait_urls 2
+
+step "a one-line box is said whole, with its last character"
+press Tab '^Exit push button\.$' "round to Exit"
+for ((stop = 0; stop < 4; stop++)); do
+    press Tab '.' "the next stop"
+done
+press Tab "^Your e-mail address text\.$" "the e-mail box"
+mark
+xdo type --delay 60 'me@ex.org' || fail "xdotool type"
+hear '^g ?$' "the last letter typed"
+press Tab "^Friend's e-mail address text" "the friend's e-mail box"
+press shift+Tab 'me@ex\.org' "the e-mail box again, whole"
+never_heard 'me@ex\.or$|me@ex\.or[^g]' "the e-mail box again"
+
+step "Refer A Friend Now with a friend's address left out: the message once, then the box at fault"
 with_alt n '^Stop Please Enter Proper Email Address\.$' "the referral check"
-press Return '^Message to your friend text\.$' "back in the form"
+press Return "^Friend's e-mail address text" "back in the box at fault"
+never_heard 'Please Enter Proper Email Address' "back from the message (said again)"
+never_heard 'regularly' "back from the message"
 
 step "Exit ends the program"
 mark

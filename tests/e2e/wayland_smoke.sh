@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# On a Wayland desktop with Xwayland the program chooses X11 by itself: under weston (headless, with
-# Xwayland) its question window comes up on Xwayland with the window class the desktop entry names, and
-# when the window is taken away from outside the program ends with status 0. Run natively on Wayland
-# (the user's own choice) it gives the compositor the desktop entry's name as its app id; it runs
-# natively too when DISPLAY names no X server or one that refuses it.
+# On a Wayland desktop with Xwayland the program chooses X11 by itself, and Wayland where the desktop
+# is scaled: under weston (headless, with Xwayland) its question window comes up on Xwayland with the
+# window class the desktop entry names, and when the window is taken away from outside the program ends
+# with status 0. Run natively on Wayland (the user's own choice) it gives the compositor the desktop
+# entry's name as its app id; it runs natively too when DISPLAY names no X server or one that refuses
+# it, and on its own choice under weston scaled to 2.
 # Weston's headless backend has no input devices, so no reading can be made here; nested in an X server
 # (weston's X11 backend) the pointer did not always reach weston, and a click at its starting place
 # opens a terminal, so that is not used either.
@@ -15,10 +16,11 @@ done
 desktop_id=$(basename "$(dirname "$0")"/../../packaging/*.desktop .desktop)
 WESTON_PID=
 
-# start_weston BACKEND SOCKET: starts weston with Xwayland; XWAYLAND gets the display Xwayland serves.
+# start_weston BACKEND SOCKET [OPTION...]: starts weston with Xwayland; XWAYLAND gets the display
+# Xwayland serves.
 start_weston() {
     : >"$WORK/weston.log"
-    weston --backend="$1" --xwayland --socket="$2" --width=1024 --height=768 --idle-time=0 \
+    weston --backend="$1" --xwayland --socket="$2" --width=1024 --height=768 --idle-time=0 "${@:3}" \
         --log="$WORK/weston.log" >"$WORK/weston.out" 2>&1 &
     WESTON_PID=$!
     E2E_PIDS+=("$WESTON_PID")
@@ -113,5 +115,17 @@ else
     e2e_log "no Qt Wayland plugin (qt6-wayland): native Wayland not tried"
 fi
 stop_weston
+
+# 3. A desktop scaled to twice the size, where Xwayland's windows are enlarged and soft: the program
+# chooses Wayland by itself.
+if compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null; then
+    start_weston headless-backend.so lumenfold-scaled --scale=2
+    export WAYLAND_DISPLAY=lumenfold-scaled DISPLAY=$XWAYLAND
+    : >"$WORK/app.log"
+    start_app WAYLAND_DEBUG=client
+    wait_until has_app_id || fail "the program did not choose Wayland on a desktop scaled to 2"
+    kill_app "$APP_PID"
+    stop_weston
+fi
 
 e2e_log "passed"

@@ -171,13 +171,19 @@ Answer Ask(QWindow* window)
     xcb_connection_t* listener = Listener();
     if (!listener)
         return {.managed = true, .frame = std::nullopt};
-    return {.managed = true, .frame = Await(listener, atoms, id, geometry->root)};
+    const std::optional<QMargins> frame = Await(listener, atoms, id, geometry->root);
+    if (!frame)
+        return {.managed = true, .frame = std::nullopt};
+    return {.managed = true, .frame = Logical(*frame, window->devicePixelRatio())};
 }
 
 std::optional<QMargins> Current(QWindow* window)
 {
     xcb_connection_t* c = Connection(window);
-    return c ? Extents(c, AtomsOf(c), static_cast<xcb_window_t>(window->winId())) : std::nullopt;
+    if (!c)
+        return std::nullopt;
+    const std::optional<QMargins> frame = Extents(c, AtomsOf(c), static_cast<xcb_window_t>(window->winId()));
+    return frame ? std::optional(Logical(*frame, window->devicePixelRatio())) : std::nullopt;
 }
 
 } // namespace FrameExtents

@@ -1,10 +1,12 @@
 #include "ui/controls/Accessible.h"
 
 #include "ui/controls/FrameBox.h"
+#include "ui/controls/LineBox.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/PictureBox.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -142,14 +144,115 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
+    // No character positions: given them, Orca's flat review stayed silent on the farewell window.
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // One run of plain text, from the first character to the last.
     QString attributes(int, int* start, int* end) const override
     {
         *start = 0;
         *end = characterCount();
         return QString();
+    }
+};
+
+// A one-line box, as Qt's own line edit tells it, except that its text is one run of plain text from
+// the first character to the last: Qt's run is empty, and a reader that reads the line by its runs
+// then drops its last character.
+class Line : public QAccessibleWidget,
+             public QAccessibleTextInterface,
+             public QAccessibleEditableTextInterface
+{
+public:
+    explicit Line(LineBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    LineBox* box() const { return static_cast<LineBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& value) override
+    {
+        if (t == QAccessible::Value && !box()->isReadOnly())
+            box()->setText(value);
+        else
+            QAccessibleWidget::setText(t, value);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    // The text interface.
+    QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = *start + static_cast<int>(box()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QRect characterRect(int offset) const override
+    {
+        const QRect drawn = box()->CharacterRect(offset);
+        return drawn.isNull() ? drawn : QRect(box()->mapToGlobal(drawn.topLeft()), drawn.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint at = box()->mapFromGlobal(point);
+        return box()->rect().contains(at) ? box()->cursorPositionAt(at) : -1;
+    }
+    void scrollToSubstring(int start, int) override { box()->setCursorPosition(start); }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    // The editable text interface.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        if (box()->isReadOnly())
+            return;
+        box()->setText(box()->text().replace(start, end - start, text));
+        box()->setCursorPosition(start + static_cast<int>(text.size()));
     }
 };
 
@@ -201,6 +304,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return nullptr;
     if (className == QLatin1String("LinkLabel"))
         return new Link(static_cast<LinkLabel*>(widget));
+    if (className == QLatin1String("LineBox"))
+        return new Line(static_cast<LineBox*>(widget));
     if (className == QLatin1String("FrameBox"))
         return new Container(widget, QAccessible::Grouping);
     if (className == QLatin1String("QLabel") && !qobject_cast<PictureBox*>(widget))
@@ -212,6 +317,13 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (className == QLatin1String("QWidget") && widget->metaObject() == &QWidget::staticMetaObject)
         return new Container(widget, QAccessible::Client);
     return nullptr;
+}
+
+// Controls whose state changes screen readers are not told of (QuietState).
+QSet<const QObject*>& Quiet()
+{
+    static QSet<const QObject*> quiet;
+    return quiet;
 }
 
 // Windows whose showing and hiding screen readers are not told of yet (HoldVisibility).
@@ -239,12 +351,23 @@ void PassOn(QAccessibleEvent* event)
 
 void Update(QAccessibleEvent* event)
 {
+    if (event->type() == QAccessible::StateChanged && Quiet().contains(event->object()))
+        return;
     // Nothing of a held window reaches screen readers: what they learn of it while it is not on the
     // screen (hidden, not visible) they keep when it comes.
     if (const auto* widget = qobject_cast<const QWidget*>(event->object()))
         if (!Held().isEmpty() && Held().contains(widget->window()))
             return;
     PassOn(event);
+}
+
+void InstallUpdate()
+{
+    static const bool installed = [] {
+        PreviousHandler() = QAccessible::installUpdateHandler(Update);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace
@@ -254,11 +377,7 @@ namespace Accessible
 
 void HoldVisibility(QWidget* window)
 {
-    static const bool installed = [] {
-        PreviousHandler() = QAccessible::installUpdateHandler(Update);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallUpdate();
     Held().insert(window);
 }
 
@@ -278,6 +397,54 @@ void ForgetVisibility(QWidget* window)
 void Install()
 {
     QAccessible::installFactory(Factory);
+}
+
+// A new description, told to screen readers (Qt 6.4 tells them nothing of one).
+void Describe(QWidget* control, const QString& description)
+{
+    control->setAccessibleDescription(description);
+    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void Announce(QWidget* control, const QString& words)
+{
+    const char* const KeptKey = "lumenfoldKeptDescription";
+    // A second announcement before the first is taken back keeps the control's own description.
+    const bool first = !control->property(KeptKey).isValid();
+    if (first)
+        control->setProperty(KeptKey, control->accessibleDescription());
+    const QString kept = control->property(KeptKey).toString();
+    // Through an empty description: a reader says a description only when it differs from the last.
+    Describe(control, QString());
+    Describe(control, words);
+    const auto restore = [control = QPointer<QWidget>(control), KeptKey] {
+        if (!control)
+            return;
+        Describe(control, control->property(KeptKey).toString());
+        control->setProperty(KeptKey, QVariant());
+    };
+    if (kept.isEmpty()) {
+        restore();
+        return;
+    }
+    if (!first)
+        return;
+    auto* watch = new QObject(control);
+    QObject::connect(qApp, &QApplication::focusChanged, watch, [watch, restore](QWidget* old, QWidget*) {
+        if (old != watch->parent())
+            return;
+        // After the reader has heard of the new focus.
+        QTimer::singleShot(0, restore);
+        watch->deleteLater();
+    });
+}
+
+void QuietState(QWidget* control)
+{
+    Quiet().insert(control);
+    QObject::connect(control, &QObject::destroyed, [control] { Quiet().remove(control); });
+    InstallUpdate();
 }
 
 void SetReadingOrder(QWidget* container, const QList<QWidget*>& order)

@@ -23,6 +23,17 @@ void ReleaseVisibility(QWidget* window);
 // Ends the hold without a word: the window goes away.
 void ForgetVisibility(QWidget* window);
 
+// Tells screen readers `words` about `control` (the one with the keyboard), where nothing on the screen
+// says them: a change of its description, which a reader speaks for the control it is on. Its own
+// description comes back at once when it has none (an empty one is not spoken), else once the keyboard
+// has moved on (a reader speaks the change only for the control it is on).
+void Announce(QWidget* control, const QString& words);
+
+// Screen readers are not told when `control`'s state changes (a check box ticked and cleared again at
+// once, whose readers would hear only the cleared state, twice): the window says what matters through
+// Announce.
+void QuietState(QWidget* control);
+
 // Screen readers meet container's controls in this order; controls not listed follow in their
 // stacking order.
 void SetReadingOrder(QWidget* container, const QList<QWidget*>& order);

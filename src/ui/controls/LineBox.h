@@ -9,6 +9,10 @@ class LineBox : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
 
+    // Where character `offset` of the shown text is drawn, in the box's own coordinates (for screen
+    // readers, which Qt's line edit tells only through its private parts).
+    QRect CharacterRect(int offset) const;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };

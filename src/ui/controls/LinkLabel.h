@@ -9,6 +9,7 @@ QCursor LinkCursor(HandCursor kind);
 // What a screen reader says of a control that opens a page.
 QString LinkDescription(const QString& address);
 
+// A link label is a Tab stop, opened by Enter or Space, marked while it has the keyboard.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -25,7 +26,14 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString address_;
 };
+
+// Moves the window's link labels that take Tab after its own Tab stops, whose round starts at `first`
+// (the control that has the keyboard when the window opens): the window's order stays as it is for
+// them, and the links follow in the order the eye meets them.
+void PutLinksLastInTabOrder(QWidget* first);

@@ -3,6 +3,7 @@
 #include "shell/Desktop.h"
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
+#include "ui/controls/MenuBar.h"
 #include "ui/forms/Texts.h"
 #include "ui/forms/frmAbout.h"
 
@@ -14,6 +15,7 @@ MainForm::MainForm(int clientWidth, int clientHeight, Qt::WindowFlags extraButto
 {
     setFont(Look::Verdana(8.25));
 
+    setMenuBar(new MenuBar(this));
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));

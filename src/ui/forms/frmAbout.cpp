@@ -75,6 +75,10 @@ frmAbout::frmAbout()
     Accessible::SetReadingOrder(w, {picIcon, Label2, Label1, lblHomePage, Label3, lblCobrand, Line1, cmdOK});
     setTabOrder(cmdOK, picIcon);
     cmdOK->setFocus();
+    PutLinksLastInTabOrder(cmdOK);
+    // Said when the window comes: a screen reader reads the window's texts then, but not its links.
+    setAccessibleDescription(lblHomePage->text() + QStringLiteral(", link. ") + lblCobrand->text() +
+                             QStringLiteral(", link."));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);

@@ -121,6 +121,7 @@ frmDisplay::frmDisplay() : MainForm(777, 397, Qt::WindowMinimizeButtonHint, "mnu
     setTabOrder(cmdExit, picGems);
     setTabOrder(picGems, picTC);
     cmdBack->setFocus();
+    PutLinksLastInTabOrder(cmdBack);
 
     connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
     connect(mnuBack, &QAction::triggered, this, &frmDisplay::mnuBack_Click);
@@ -172,11 +173,17 @@ void frmDisplay::ShowReading(int i)
 
 void frmDisplay::AnnounceReading()
 {
-    // What the window is about, said when it opens: the card, its meaning, the crystal, its description.
+    // What the window is about, said when it opens: the card by its caption, its meaning, the crystal
+    // by its caption, its description.
     QStringList parts;
-    for (const QLabel* label : {lblTarotCard, lblMoreAboutTarotCard, lblGems, lblMoreAboutgems})
-        if (!label->text().isEmpty())
-            parts << Sentence(label->text());
+    const QList<QPair<const QLabel*, const QLabel*>> halves{{Label1, lblTarotCard}, {Label7, lblGems}};
+    for (const auto& [caption, name] : halves) {
+        const QLabel* text = name == lblTarotCard ? lblMoreAboutTarotCard : lblMoreAboutgems;
+        if (!name->text().isEmpty())
+            parts << Sentence(caption->text() + QStringLiteral(": ") + name->text());
+        if (!text->text().isEmpty())
+            parts << Sentence(text->text());
+    }
     setAccessibleDescription(parts.join(QLatin1Char(' ')));
 }
 

@@ -19,6 +19,7 @@
 #include <QFocusEvent>
 #include <QTimer>
 #include <cmath>
+#include <map>
 
 using modTellAFriend::TrimSpaces;
 
@@ -120,6 +121,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
     setTabOrder(txtFriendEmail, txtFriendName);
     setTabOrder(txtFriendName, txtMessage);
     cmdClose->setFocus();
+    PutLinksLastInTabOrder(cmdClose);
 
     connect(cmdClose, &QPushButton::clicked, this, &frmFarewell::cmdClose_Click);
     connect(Check1, &QCheckBox::toggled, this, &frmFarewell::Check1_Click);
@@ -193,19 +195,39 @@ void frmFarewell::cmdSubmit_Click()
     strFriendName = TrimSpaces(txtFriendName->text());
     strFriendEmail = TrimSpaces(txtFriendEmail->text());
     if (strFriendEmail == strYourEmail) {
-        StopMessage(QStringLiteral("Please Enter Distinct Email Addresses"));
+        Refuse(txtFriendEmail, QStringLiteral("Please Enter Distinct Email Addresses"));
         return;
     }
     const QLatin1Char at('@'), dot('.');
     if (!strYourEmail.contains(at) || !strFriendEmail.contains(at)) {
-        StopMessage(QStringLiteral("Please Enter Proper Email Address"));
+        Refuse(strYourEmail.contains(at) ? txtFriendEmail : txtEmail,
+               QStringLiteral("Please Enter Proper Email Address"));
         return;
     }
     if (!strYourEmail.contains(dot) || !strFriendEmail.contains(dot)) {
-        StopMessage(QStringLiteral("Please Enter Proper Email Address"));
+        Refuse(strYourEmail.contains(dot) ? txtFriendEmail : txtEmail,
+               QStringLiteral("Please Enter Proper Email Address"));
         return;
     }
-    SubmitReferral();
+    const std::map<Field, QWidget*> boxes{{Field::YourName, txtName},
+                                          {Field::YourEmail, txtEmail},
+                                          {Field::Message, txtMessage},
+                                          {Field::FriendName, txtFriendName},
+                                          {Field::FriendEmail, txtFriendEmail}};
+    const Field refused = SubmitReferral();
+    if (refused != Field::None) {
+        boxes.at(refused)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Nothing on the window shows that the page opened: a screen reader is told in words.
+    Accessible::Announce(focusWidget() ? focusWidget() : cmdSubmit,
+                         QStringLiteral("Referral opened in your web browser."));
+}
+
+void frmFarewell::Refuse(QWidget* box, const QString& message)
+{
+    StopMessage(message);
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 QString frmFarewell::PlaceholderOf(QWidget* box)
@@ -362,7 +384,11 @@ void frmFarewell::RunGotFocus(FocusHandlers& handlers)
 
 void frmFarewell::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         focusWhenInactive_ = focusWidget();
+        // The support message is said once, when the window comes; a screen reader would say it
+        // again each time the window is active again (after every message box).
+        setAccessibleDescription(QString());
+    }
     Form::changeEvent(event);
 }

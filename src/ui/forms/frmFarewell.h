@@ -79,6 +79,8 @@ private:
     static void ClearPlaceholder(QWidget* box);
     static void RestorePlaceholder(QWidget* box);
     void RefuseSpace(QWidget* box, int& KeyAscii);
+    // Says why the referral cannot go and puts the keyboard in the box at fault.
+    void Refuse(QWidget* box, const QString& message);
     static QString PlaceholderOf(QWidget* box);
     static QString TextOf(QWidget* box);
     static void SetTextOf(QWidget* box, const QString& text);

@@ -73,6 +73,9 @@ frmMain::frmMain()
     Accessible::SetReadingOrder(fraFullBrand, {lblFullBrand, lblCobrand});
     setTabOrder(txtName, cmdCalculate);
     txtName->setFocus();
+    // The full-branding offer lies under the co-branding one: neither eye nor keyboard reaches it.
+    lblFullBrand->setFocusPolicy(Qt::NoFocus);
+    PutLinksLastInTabOrder(txtName);
     Client()->installEventFilter(this); // for the first paint
     txtName->setAccessibleName(QStringLiteral("Your question"));
     lblFullBrand->LeadsTo(modHelp::FullBrandPage);
