@@ -71,8 +71,11 @@ private slots:
     {
         frmMain& main = form<frmMain>();
         main.Show();
-        // The links come after the window's own stops; the full-branding offer, under the co-branding
-        // one, is no stop.
+        // The links come after the window's own stops; of the two offers in one place only the one in
+        // front is a stop, whichever start-up puts there.
+        QCOMPARE(WalkByTab(&main), (QStringList{"Your question", "Get My Lumenfold Reading",
+                                                Spoken(main.Label14), Spoken(main.lblFullBrand)}));
+        main.OfferInFront(main.lblCobrand);
         QCOMPARE(WalkByTab(&main), (QStringList{"Your question", "Get My Lumenfold Reading",
                                                 Spoken(main.Label14), Spoken(main.lblCobrand)}));
         QCOMPARE(Spoken(main.Label14, QAccessible::Description),

@@ -60,12 +60,12 @@ void CoBrand_Randomize()
     case 2:
     case 4:
     case 6:
-        form<frmMain>().lblFullBrand->raise();
+        form<frmMain>().OfferInFront(form<frmMain>().lblFullBrand);
         break;
     case 1:
     case 3:
     case 5:
-        form<frmMain>().lblCobrand->raise();
+        form<frmMain>().OfferInFront(form<frmMain>().lblCobrand);
         break;
     default:
         break;

@@ -143,7 +143,8 @@ check([showing(o) for o in offers].count(True) == 1,
       "of the two offers in one place only the one in front reports showing (%s)"
       % [(o.name[:20], showing(o)) for o in offers])
 for link in links:
-    check(not states(link).contains(pyatspi.STATE_FOCUSABLE), "link '%s...' is no Tab stop" % link.name[:24])
+    if showing(link):
+        check(states(link).contains(pyatspi.STATE_FOCUSABLE), "link '%s...' is a Tab stop" % link.name[:24])
     check(link.description.startswith("Opens https://"), "link '%s...' says what it opens" % link.name[:24])
 
 forum = find(main, pyatspi.ROLE_LINK, pred=lambda n: n.description == "Opens %s in your web browser" % HOME_PAGE)
@@ -251,9 +252,10 @@ order = [card_panel.getIndexInParent(), crystal.parent.getIndexInParent()]
 check(order[0] < order[1], "the card panel comes before the crystal panel")
 
 said = reading.description
-check(said.startswith(card_name) and meaning_text[:30] in said and crystal_name in said
+check(said.startswith("Tarot Card: " + card_name) and "Associated Crystal: " + crystal_name in said
+      and meaning_text[:30] in said and crystal_name in said
       and said.index(crystal_name, len(card_name)) > said.index(meaning_text[:30]) and crystal_text[:30] in said,
-      "the reading window says card, meaning, crystal, description: " + said[:60] + "...")
+      "the reading window says card, meaning, crystal, description, with their captions: " + said[:60] + "...")
 # Readers hear of the window only once it is on the screen, its reading already written.
 activated = [e for e in events if e.startswith("window:activate") and card_name in e]
 check(activated, "the window carried its reading when it became active")

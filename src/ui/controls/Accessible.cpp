@@ -319,13 +319,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     return nullptr;
 }
 
-// Controls whose state changes screen readers are not told of (QuietState).
-QSet<const QObject*>& Quiet()
-{
-    static QSet<const QObject*> quiet;
-    return quiet;
-}
-
 // Windows whose showing and hiding screen readers are not told of yet (HoldVisibility).
 QSet<const QObject*>& Held()
 {
@@ -351,8 +344,6 @@ void PassOn(QAccessibleEvent* event)
 
 void Update(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::StateChanged && Quiet().contains(event->object()))
-        return;
     // Nothing of a held window reaches screen readers: what they learn of it while it is not on the
     // screen (hidden, not visible) they keep when it comes.
     if (const auto* widget = qobject_cast<const QWidget*>(event->object()))
@@ -438,13 +429,6 @@ void Announce(QWidget* control, const QString& words)
         QTimer::singleShot(0, restore);
         watch->deleteLater();
     });
-}
-
-void QuietState(QWidget* control)
-{
-    Quiet().insert(control);
-    QObject::connect(control, &QObject::destroyed, [control] { Quiet().remove(control); });
-    InstallUpdate();
 }
 
 void SetReadingOrder(QWidget* container, const QList<QWidget*>& order)

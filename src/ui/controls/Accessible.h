@@ -29,11 +29,6 @@ void ForgetVisibility(QWidget* window);
 // has moved on (a reader speaks the change only for the control it is on).
 void Announce(QWidget* control, const QString& words);
 
-// Screen readers are not told when `control`'s state changes (a check box ticked and cleared again at
-// once, whose readers would hear only the cleared state, twice): the window says what matters through
-// Announce.
-void QuietState(QWidget* control);
-
 // Screen readers meet container's controls in this order; controls not listed follow in their
 // stacking order.
 void SetReadingOrder(QWidget* container, const QList<QWidget*>& order);

@@ -73,9 +73,10 @@ frmMain::frmMain()
     Accessible::SetReadingOrder(fraFullBrand, {lblFullBrand, lblCobrand});
     setTabOrder(txtName, cmdCalculate);
     txtName->setFocus();
-    // The full-branding offer lies under the co-branding one: neither eye nor keyboard reaches it.
-    lblFullBrand->setFocusPolicy(Qt::NoFocus);
     PutLinksLastInTabOrder(txtName);
+    // As the table lays them, the full-branding offer lies in front of the co-branding one until
+    // start-up draws which comes first: neither eye nor keyboard reaches the one behind.
+    OfferInFront(lblFullBrand);
     Client()->installEventFilter(this); // for the first paint
     txtName->setAccessibleName(QStringLiteral("Your question"));
     lblFullBrand->LeadsTo(modHelp::FullBrandPage);
@@ -145,6 +146,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [] { Assets::PrepareDecoder(); });
     }
     return MainForm::eventFilter(watched, event);
+}
+
+void frmMain::OfferInFront(LinkLabel* offer)
+{
+    LinkLabel* const behind = offer == lblCobrand ? lblFullBrand : lblCobrand;
+    offer->raise();
+    offer->setFocusPolicy(Qt::TabFocus);
+    behind->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmMain::lblFullBrand_Click()

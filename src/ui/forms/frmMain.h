@@ -34,6 +34,9 @@ public:
     void mnuExit_Click();
     // KeyAscii: the typed character's single-byte code; set to 0 to drop the key.
     void txtName_KeyPress(int& KeyAscii);
+    // Puts one of the two offers that share a place (lblCobrand, lblFullBrand) in front, where it alone
+    // is seen and takes Tab.
+    void OfferInFront(LinkLabel* offer);
     void lblFullBrand_Click();
     void lblCobrand_Click();
 
