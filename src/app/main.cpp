@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "platform/AccessibilityBus.h"
 #include "platform/Process.h"
 #include "platform/QuietLog.h"
 #include "platform/SessionBus.h"
@@ -15,6 +16,7 @@ int main(int, char** argv)
     const bool chosePlatform = WindowSystem::Choose();
     if (!WindowSystem::DisplayOpens())
         return 1;
+    AccessibilityBus::Settle();
     // The program takes no arguments, and Qt's own (-platform, -qwindowgeometry, -reverse ...) would
     // change its windows behind its back: Qt gets the program's name alone. QT_QPA_PLATFORM chooses the
     // window system.

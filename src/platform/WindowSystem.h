@@ -1,6 +1,7 @@
 #pragma once
 // What the program settles with the window system before the application object exists, and takes back
 // after. On a system with one window system and no base-folder variables there is nothing to settle.
+#include <QByteArray>
 
 namespace WindowSystem
 {
@@ -21,6 +22,9 @@ const char* Platforms(int waylandScale);
 // Before the application object exists, after Choose: false, with one line on the error output, when
 // the only window system to be tried cannot be reached (no X display, or a dead one). Qt would abort.
 bool DisplayOpens();
+// Before the application object exists: the accessibility bus the X root window names (its AT_SPI_BUS
+// property, which Qt's bridge connects to on X11), empty for none or where there is no X display.
+QByteArray AccessibilityBusOnDisplay();
 // After the application object exists: take the choice back out of the environment, so that the
 // programs started later (the browser) see the desktop as the user set it up.
 void ForgetChoice();

@@ -1,13 +1,12 @@
 #include "platform/SessionBus.h"
 
+#include "platform/posix/DBusWire.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QtGlobal>
 
-#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace SessionBus
@@ -20,37 +19,6 @@ namespace
 const QByteArray NoBus = QByteArrayLiteral("disabled:");
 // How long the bus may take to answer the first line of its handshake.
 constexpr int AnswerMs = 500;
-
-// The socket of the first unix address in the list, or -1 for none (another transport: left alone).
-int Connect(const QByteArray& addresses)
-{
-    for (const QByteArray& address : addresses.split(';')) {
-        if (!address.startsWith("unix:"))
-            continue;
-        for (const QByteArray& pair : address.mid(5).split(',')) {
-            const bool abstract = pair.startsWith("abstract=");
-            if (!abstract && !pair.startsWith("path="))
-                continue;
-            const QByteArray name = pair.mid(pair.indexOf('=') + 1);
-            sockaddr_un where{};
-            where.sun_family = AF_UNIX;
-            if (name.isEmpty() || name.size() + 1 >= qsizetype(sizeof where.sun_path))
-                return -1;
-            std::memcpy(where.sun_path + (abstract ? 1 : 0), name.constData(), size_t(name.size()));
-            const socklen_t length =
-                socklen_t(offsetof(sockaddr_un, sun_path) + name.size() + (abstract ? 1 : 0));
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-            if (fd < 0)
-                return -1;
-            if (::connect(fd, reinterpret_cast<sockaddr*>(&where), length) != 0) {
-                ::close(fd);
-                return -2; // nobody there: Qt finds that out at once as well
-            }
-            return fd;
-        }
-    }
-    return -1;
-}
 
 // Whether the bus at fd answers the handshake's first line (any answer will do).
 bool Answers(int fd)
@@ -75,7 +43,7 @@ void Settle()
         qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
         return;
     }
-    const int fd = Connect(address);
+    const int fd = DBusWire::Connect(address);
     if (fd < 0)
         return;
     const bool answers = Answers(fd);

@@ -17,6 +17,11 @@ bool DisplayOpens()
     return true;
 }
 
+QByteArray AccessibilityBusOnDisplay()
+{
+    return {};
+}
+
 void ForgetChoice() {}
 
 } // namespace WindowSystem
