@@ -3,8 +3,8 @@
 # to the screen reader and with one line on the error output; with a live bus the program is in the
 # accessibility tree as before. Each case gets a private session bus with the screen reader switched on,
 # which starts the desktop's accessibility bus (at-spi-bus-launcher and its dbus-daemon) and its registry
-# (at-spi2-registryd) as a desktop does; then one of them is stopped (SIGSTOP: it accepts connections and
-# never answers) and the program started.
+# (at-spi2-registryd) as a desktop does; then one of them is stopped (SIGSTOP: it accepts connections
+# and never answers) and the program started.
 source "$(dirname "$0")/lib.sh"
 
 PYTHON=/usr/bin/python3
@@ -83,6 +83,7 @@ in_tree() {
 cases=(
     "bus_frozen      A11Y_BUS_PID   off"
     "registry_frozen REGISTRY_PID   off"
+    "launcher_frozen LAUNCHER_PID   off"
     "live            -              on"
 )
 for row in "${cases[@]}"; do

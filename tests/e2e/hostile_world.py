@@ -13,10 +13,12 @@ second generator of the seed widens the world: the stored value in a form Qt wou
 nested 40,000 deep, a byte array, a list) or longer than any date, an error output whose reader has
 gone, Qt's options on the command line, a HOME whose name is not UTF-8, a work area that is empty, tiny
 or offset, a window manager that answers with absurd frame extents, the store's lock turning into a
-pipe while the program runs, File > Exit, and a session bus that never answers. It checks that the program never crashes, that its main
-thread answers _NET_WM_PING within a second, that it is never alive for more than two seconds without a
-window on screen, that every window it maps is on the screen, that no process of its making outlives
-it, that the stored date is absent, the one it had or today's, and that nothing outside its config and
+pipe while the program runs, File > Exit, and a session bus that never answers. A third draws the
+desktop's accessibility bus (with a live session bus, without which Qt never looks for it): one that
+never answers, or one whose registry of programs never answers. It checks that the program never
+crashes, that its main thread answers _NET_WM_PING within a second, that it is never alive for more
+than two seconds without a window on screen, that every window it maps is on the screen, that no
+process of its making outlives it, that the stored date is absent, the one it had or today's, and that nothing outside its config and
 runtime folders changed.
 
 Environment:
@@ -144,6 +146,9 @@ VALUES = ["deep_variant", "byte_array", "list", "long"]
 # _NET_WORKAREA as another client may set it: empty, a sliver in the bottom-right corner, or a part of the
 # screen away from its top-left corner.
 WORK_AREAS = ["empty", "tiny", "offset"]
+# The accessibility bus: one the root window names (AT_SPI_BUS) that accepts and never answers (its daemon
+# stopped), or the desktop's live one (its launcher on the session bus) whose registry is stopped.
+ACCESSIBILITY = ["bus_frozen", "registry_frozen"]
 # Qt's own options, which the program must not take from its command line.
 QT_ARGS = [["-platform", "offscreen"], ["-qwindowgeometry", "300x200+5000+5000"], ["-reverse"],
            ["-geometry", "+5000+5000"]]
@@ -193,6 +198,9 @@ class World:
         self.home_name = fixed.get("home_name", "home" if settled else more.choice(["home"] * 5 + ["home-jos\udce9"]))
         # The session bus: none (D-Bus could autolaunch one), or one that accepts and never answers.
         self.bus = fixed.get("bus", "none" if settled else more.choice(["none"] * 5 + ["frozen"]))
+        # The accessibility bus, from a generator of its own as well.
+        a11y = random.Random("a11y-%s" % seed)
+        self.a11y = fixed.get("a11y", "none" if settled else a11y.choice(["none"] * 4 + ACCESSIBILITY))
         if events is None:
             for script in self.events:
                 if more.random() < 0.25:
@@ -217,6 +225,7 @@ class World:
                 "work_area": self.work_area,
                 "home": os.fsencode(self.home_name).decode("latin-1"),
                 "bus": self.bus,
+                "a11y": self.a11y,
             },
             indent=None,
         )
@@ -279,6 +288,12 @@ class Tree:
         self.before_day = None
         self.settings_target = None  # the own file the settings link points to
         self.frozen_bus = None  # the listening socket nobody reads, for a frozen session bus
+        self.buses = os.path.join(WORK, "buses-%s" % world.seed)  # the sockets of the buses, outside the world
+        self.live_bus = None  # (dbus-daemon, its address): the session bus, and the accessibility bus
+        self.a11y_launcher = None  # at-spi-bus-launcher on it
+        self.registry = None  # the stopped registry on the accessibility bus
+        self.frozen_a11y = None  # the listening socket nobody reads, for a frozen accessibility bus
+        self.a11y_address = None  # what the root window names
 
     def environment(self):
         env = dict(os.environ)
@@ -287,6 +302,11 @@ class Tree:
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         if self.frozen_bus:
             env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.root, "frozen-bus")
+        elif self.live_bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.live_bus[1]
+        if self.a11y_launcher:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"  # the bridge on, as a screen reader has it
+        env.pop("AT_SPI_BUS_ADDRESS", None)
         for name, mode, absolute in (("XDG_CONFIG_HOME", self.world.xdg_config, os.path.join(self.root, "config")),
                                      ("XDG_RUNTIME_DIR", self.world.xdg_runtime, self.path["runtime"])):
             if mode == "absolute":
@@ -339,6 +359,74 @@ class Tree:
             self.frozen_bus.bind(os.path.join(self.root, "frozen-bus"))
             os.chmod(os.path.join(self.root, "frozen-bus"), 0o777)
             self.frozen_bus.listen(64)
+        if self.world.a11y != "none":
+            try:
+                self.start_buses()
+            except Exception:
+                self.stop_holders()
+                raise
+
+    def start_buses(self):
+        """A session bus of the world's own; on it, for a frozen registry, the desktop's launcher of the
+        accessibility bus with the screen reader switched on (which has Qt's bridge ask the registry), or
+        else a socket nobody reads named as the accessibility bus."""
+        os.makedirs(self.buses, mode=0o711)
+        config = os.path.join(self.buses, "bus.conf")
+        with open(config, "w") as f:
+            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+                    ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                    '<busconfig><type>session</type><listen>unix:path=%s</listen><auth>EXTERNAL</auth>'
+                    '<policy context="default"><allow user="*"/><allow send_destination="*"/>'
+                    '<allow receive_sender="*"/><allow own="*"/></policy></busconfig>\n'
+                    % os.path.join(self.buses, "bus"))
+        reader, writer = os.pipe()
+        daemon = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
+                                   "--print-address=%d" % writer], pass_fds=[writer], stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        os.close(writer)
+        with os.fdopen(reader) as f:
+            address = f.readline().strip()
+        self.live_bus = (daemon, address)
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        os.chmod(os.path.join(self.buses, "bus"), 0o777)
+        if self.world.a11y == "bus_frozen":
+            self.frozen_a11y = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            self.frozen_a11y.bind(os.path.join(self.buses, "a11y"))
+            os.chmod(os.path.join(self.buses, "a11y"), 0o777)
+            self.frozen_a11y.listen(64)
+            self.a11y_address = "unix:path=" + os.path.join(self.buses, "a11y")
+            return
+        # The launcher, and the accessibility bus it starts, in a process group of their own.
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address, XDG_RUNTIME_DIR=self.buses)
+        self.a11y_launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher"], env=env,
+                                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL, start_new_session=True)
+        send = ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus"]
+        deadline = time.monotonic() + 10
+        while True:
+            got = subprocess.run(send + ["org.a11y.Bus.GetAddress"], env=env, capture_output=True, timeout=10)
+            if got.returncode == 0 or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        self.a11y_address = got.stdout.decode().strip()
+        subprocess.run(send + ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                               "string:ScreenReaderEnabled", "variant:boolean:true"], env=env, timeout=10)
+        if not self.a11y_address:
+            raise RuntimeError("at-spi-bus-launcher did not start")
+        # Its output line by line (stdbuf): it says when it owns its name.
+        self.registry = subprocess.Popen(["stdbuf", "-oL", "/usr/libexec/at-spi2-registryd"],
+                                         env=dict(env, AT_SPI_BUS_ADDRESS=self.a11y_address),
+                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 10
+        while True:
+            ready, _, _ = select.select([self.registry.stdout], [], [], max(0, deadline - time.monotonic()))
+            line = self.registry.stdout.readline() if ready else b""
+            if b"org.a11y.atspi.Registry" in line:
+                break
+            if not line:
+                raise RuntimeError("at-spi2-registryd did not start")
+        self.registry.send_signal(signal.SIGSTOP)
 
     def is_folder(self, path):
         full = self.path[path]
@@ -466,6 +554,23 @@ class Tree:
         if self.frozen_bus:
             self.frozen_bus.close()
             self.frozen_bus = None
+        # The bus and the launcher each with their process group (the launcher's accessibility bus).
+        for proc, group in ((self.registry, False), (self.a11y_launcher, True),
+                            (self.live_bus[0] if self.live_bus else None, True)):
+            if proc:
+                try:
+                    os.killpg(proc.pid, signal.SIGKILL) if group else proc.kill()
+                except OSError:
+                    pass
+                proc.wait()
+                if proc.stdout:
+                    proc.stdout.close()
+        self.registry = self.a11y_launcher = self.live_bus = None
+        if self.frozen_a11y:
+            self.frozen_a11y.close()
+            self.frozen_a11y = None
+        if os.path.isdir(self.buses):
+            shutil.rmtree(self.buses)
 
 
 def write(path, data):
@@ -657,6 +762,15 @@ class Screen:
             self.root.change_property(self.NET_WORKAREA, Xatom.CARDINAL, 32, area)
         else:
             self.root.delete_property(self.NET_WORKAREA)
+        self.d.sync()
+
+    def set_a11y_bus(self, address):
+        """The accessibility bus the root window names, as at-spi-bus-launcher sets it; None: none."""
+        name = self.d.intern_atom("AT_SPI_BUS")
+        if address:
+            self.root.change_property(name, Xatom.STRING, 8, address.encode())
+        else:
+            self.root.delete_property(name)
         self.d.sync()
 
     def fake_manager(self, on):
@@ -1052,6 +1166,7 @@ def run_world_checked(screen, world, check):
         runner = Runner(screen, tree, out)
         screen.fake_manager(world.frame == "absurd")
         screen.set_work_area(world.work_area)
+        screen.set_a11y_bus(tree.a11y_address)
         try:
             for run, events in enumerate(world.events, 1):
                 runner.step = (run, 0, "start")
@@ -1078,6 +1193,7 @@ def run_world_checked(screen, world, check):
             tree.stop_holders()
             screen.fake_manager(False)
             screen.set_work_area("none")
+            screen.set_a11y_bus(None)
         faults += runner.faults
         after_day = stored_day(tree.path["settings"], root)
         days = {None, tree.before_day, today_first, datetime.date.today().isoformat()}
@@ -1306,6 +1422,8 @@ CASES = [
      case_on_screen),
     ("absurd_frame_extents", dict(), dict(day="today", frame="absurd"), case_on_screen),
     ("frozen_session_bus", dict(), dict(day="today", bus="frozen"), case_lock_directory),
+    ("frozen_accessibility_bus", dict(), dict(day="today", a11y="bus_frozen"), case_lock_directory),
+    ("frozen_accessibility_registry", dict(), dict(day="today", a11y="registry_frozen"), case_lock_directory),
     ("empty_work_area", dict(), dict(day=OLD_DAY, work_area="empty"), case_stale_lock_read_only_folder),
     ("tiny_work_area", dict(), dict(day=OLD_DAY, work_area="tiny"), case_stale_lock_read_only_folder),
 ]
