@@ -26,10 +26,14 @@ const QByteArray Launcher = QByteArrayLiteral("org.a11y.Bus");
 const QByteArray Registry = QByteArrayLiteral("org.a11y.atspi.Registry");
 
 // The accessibility bus the session bus's launcher names; empty for none. `stuck` when the launcher is
-// there and does not answer: Qt would read its properties, waiting 25 seconds for each.
-QByteArray FromSessionBus(bool& stuck)
+// there and does not answer: Qt would read its properties, waiting 25 seconds for each. `sessionBus`
+// false when there is no session bus to reach: then Qt's bridge looks for no accessibility bus at all.
+QByteArray FromSessionBus(bool& stuck, bool& sessionBus)
 {
-    const int fd = DBusWire::Connect(qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const int fd = DBusWire::Connect(bus);
+    // Nobody at its address, or left out: Qt finds no session bus. Another transport may be up.
+    sessionBus = fd >= 0 || (fd == -1 && !bus.isEmpty() && bus != NoBus);
     if (fd < 0)
         return {};
     DBusWire::Connection session(fd, AnswerMs);
@@ -71,8 +75,12 @@ void Settle()
     const QByteArray given = qgetenv("AT_SPI_BUS_ADDRESS");
     if (!given.isEmpty())
         addresses << given; // Qt takes this one and looks no further
-    else
-        addresses << FromSessionBus(stuck) << WindowSystem::AccessibilityBusOnDisplay();
+    else {
+        bool sessionBus = false;
+        addresses << FromSessionBus(stuck, sessionBus);
+        if (sessionBus)
+            addresses << WindowSystem::AccessibilityBusOnDisplay();
+    }
     addresses.removeAll(QByteArray());
     if (addresses.size() == 2 && addresses[0] == addresses[1])
         addresses.removeLast();
