@@ -148,6 +148,61 @@ private slots:
             QVERIFY(QRect(0, 0, 1024, 768).contains(QRect(place, window)));
     }
 
+    // A window larger than its screen is kept within the work area, unless another client has made that
+    // empty, misplaced or smaller than any panel would leave.
+    void windowRoom_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1366, 768);
+        // clang-format off
+        QTest::newRow("below a panel")      << QRect(0, 30, 1366, 738) << QRect(0, 30, 1366, 738);
+        QTest::newRow("half the screen")    << QRect(683, 0, 683, 384) << QRect(683, 0, 683, 384);
+        QTest::newRow("under half across")  << QRect(0, 0, 682, 768)   << screen;
+        QTest::newRow("under half down")    << QRect(0, 0, 1366, 383)  << screen;
+        QTest::newRow("empty")              << QRect(0, 0, 0, 0)       << screen;
+        QTest::newRow("beside the screen")  << QRect(1366, 0, 1366, 768) << screen;
+        // clang-format on
+    }
+    void windowRoom()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QRect, expected);
+        QCOMPARE(Look::WindowRoom(workArea, QRect(0, 0, 1366, 768)), expected);
+    }
+
+    // The view onto a window's content: its own size each way it fits, and a scroll bar (16 pixels here)
+    // that may take so much room the other way that a second bar is needed.
+    void viewWithin_data()
+    {
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<bool>("across");
+        QTest::addColumn<bool>("downwards");
+        // clang-format off
+        QTest::newRow("fits")                    << QSize(547, 298) << QSize(1000, 700) << QSize(547, 298) << false << false;
+        QTest::newRow("exactly the room")        << QSize(683, 384) << QSize(683, 384)  << QSize(683, 384) << false << false;
+        QTest::newRow("wider")                   << QSize(777, 397) << QSize(683, 500)  << QSize(683, 413) << true  << false;
+        QTest::newRow("wider, then too tall")    << QSize(741, 315) << QSize(683, 320)  << QSize(683, 320) << true  << true;
+        QTest::newRow("taller")                  << QSize(472, 267) << QSize(520, 250)  << QSize(488, 250) << false << true;
+        QTest::newRow("taller, then too wide")   << QSize(472, 267) << QSize(480, 250)  << QSize(480, 250) << true  << true;
+        QTest::newRow("both")                    << QSize(777, 397) << QSize(683, 364)  << QSize(683, 364) << true  << true;
+        // clang-format on
+    }
+    void viewWithin()
+    {
+        QFETCH(QSize, content);
+        QFETCH(QSize, room);
+        QFETCH(QSize, view);
+        QFETCH(bool, across);
+        QFETCH(bool, downwards);
+        const Look::ScrolledView made = Look::ViewWithin(content, room, 16);
+        QCOMPARE(made.size, view);
+        QCOMPARE(made.across, across);
+        QCOMPARE(made.downwards, downwards);
+    }
+
     // Qt's own show() (as a dialog's exec() uses) places a window exactly as the program's Show() does.
     void everyWayOfShowingCentres_data()
     {

@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
-# On a 640x480 screen the question window (it fits) is centred as on any screen, and the reading window
-# (wider than the screen) has its top-left corner, title bar and menu bar on the screen: its File menu
-# opens with the mouse and Back leads to the question window.
+# On a 640x480 screen the question window (it fits) is centred as on any screen. The reading and farewell
+# windows are larger than the screen: each shows its content through a scrolled view and lies on the
+# screen whole, frame included. The reading window's File menu opens under the mouse and Back leads to
+# the question window; its Exit, reached with Tab, leads to the farewell window.
 source "$(dirname "$0")/lib.sh"
 SCREEN=640x480x24
 e2e_begin
+
+# on_screen ID WHAT: the window, with its frame, lies wholly on the screen.
+on_screen() {
+    local x y w h left right top bottom
+    read -r x y < <(frame_origin "$1")
+    read -r w h < <(window_size "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    ((x >= 0 && y >= 0 && x + left + w + right <= 640 && y + top + h + bottom <= 480)) ||
+        fail "$2 ($((left + w + right))x$((top + h + bottom)) with its frame, at $x,$y) is not wholly on the screen"
+}
 
 start_main
 main=$MAIN
 check_centred "$main" "question window"
 make_reading "$main"
 reading=$WIN
-read -r w h < <(window_size "$reading")
-((w > 640)) || fail "the reading window is not wider than the screen ($w)"
-read -r x y < <(frame_origin "$reading")
-((x >= 0 && y >= 0)) || fail "reading window's frame starts off the screen at $x,$y"
-((x == 0)) || fail "the reading window (wider than the screen) is not at its left edge: $x"
+on_screen "$reading" "the reading window"
 
 # The menu bar is within reach of the mouse: File > Back.
 read -r cx cy < <(window_position "$reading")
@@ -32,4 +39,15 @@ keys b
 wait_gone "$reading"
 wait_window "$APP_PID" "$TITLE_MAIN"
 check_eq "$WIN" "$main" "window after File > Back"
+
+# Back has the keyboard as the reading window opens; Tab takes it to Exit.
+focus "$main"
+make_reading "$main"
+reading=$WIN
+on_screen "$reading" "the second reading window"
+focus "$reading"
+keys Tab space
+wait_gone "$reading"
+wait_window "$APP_PID" "$TITLE_MAIN"
+on_screen "$WIN" "the farewell window"
 e2e_log "passed"

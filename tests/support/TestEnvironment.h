@@ -3,10 +3,15 @@
 // runtime and settings folders, so no test ever touches the real user's settings. The screen's scale is
 // 1, or LUMENFOLD_TEST_SCALE (Qt's QT_SCALE_FACTOR) where a run asks for another.
 #include <QApplication>
+#include <QSize>
 #include <QtTest>
 
 namespace TestEnvironment
 {
+// The screen, in logical pixels at any scale: larger than every window, or LUMENFOLD_TEST_SCREEN
+// ("683x384") where a run asks for another.
+inline constexpr QSize LargeScreen(1600, 1200);
+QSize ScreenSize();
 // Call first in main(), before the application object exists.
 void Prepare();
 // Call right after the application object exists.

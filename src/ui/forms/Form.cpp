@@ -6,6 +6,7 @@
 #include "shell/Steps.h"
 #include "shell/modHelp.h"
 #include "ui/controls/Accessible.h"
+#include "ui/controls/ScrollView.h"
 #include "ui/look/ScreenArea.h"
 
 #include <QApplication>
@@ -184,6 +185,7 @@ void FormLife::PlaceInCentre()
     // large it makes them: before the window is shown when it answers at once, else once it has framed
     // the window. On a bare server the window is its own frame.
     const FrameExtents::Answer answer = window ? FrameExtents::Ask(window) : FrameExtents::Answer{};
+    FitScreen(screen, answer.frame.value_or(QMargins()));
     const QSize frame = widget_->size().grownBy(answer.frame.value_or(QMargins()));
     place_ = CentredIn(Look::ScreenArea(screen, frame), frame);
     widget_->move(place_);
@@ -199,9 +201,44 @@ void FormLife::CentreFrame(QWindow* window, const QMargins& frame)
     QScreen* screen = window->screen();
     if (!screen)
         return;
+    FitScreen(screen, frame);
     const QSize framed = widget_->size().grownBy(frame);
     place_ = CentredIn(Look::ScreenArea(screen, framed), framed);
     window->setFramePosition(place_);
+}
+
+void FormLife::FitScreen(const QScreen* screen, const QMargins& frame)
+{
+    // Below this a view would show too little to find one's way: a frame or a work area of another
+    // client's making that no window could use. The window stays as it is.
+    static constexpr QSize SmallestView(120, 80);
+    widget_->layout()->activate();
+    QWidget* held = view_ ? static_cast<QWidget*>(view_) : client_;
+    // What the window adds around its content: the menu bar.
+    const QSize around = widget_->size() - held->size();
+    const QSize room = Look::WindowRoom(screen).size().shrunkBy(frame) - around;
+    const QSize content = client_->size();
+    const bool fits = content.width() <= room.width() && content.height() <= room.height();
+    if (!view_ && (fits || room.width() < SmallestView.width() || room.height() < SmallestView.height()))
+        return;
+    if (!view_)
+        ShowInView();
+    view_->Take(Look::ViewWithin(content, room, view_->BarThickness()));
+    widget_->layout()->activate();
+    widget_->adjustSize();
+}
+
+void FormLife::ShowInView()
+{
+    // Moving the client area clears the keyboard's place in it: it is given back.
+    const QPointer<QWidget> keyboard = widget_->focusWidget();
+    view_ = new ScrollView(widget_);
+    HoldContent(view_);
+    view_->setWidget(client_);
+    // Made while the window is being shown: a layout leaves out a child that is not shown yet.
+    view_->show();
+    if (keyboard && client_->isAncestorOf(keyboard))
+        keyboard->setFocus(Qt::OtherFocusReason);
 }
 
 void FormLife::PlaceFrame(QWindow* window)
@@ -269,6 +306,13 @@ Form::Form(int clientWidth, int clientHeight, const QColor& background, Qt::Wind
         if (now && Client()->isAncestorOf(now))
             keyboardHome_ = now;
     });
+}
+
+void Form::HoldContent(QWidget* content)
+{
+    // Taken out first: a central widget replaced is deleted.
+    takeCentralWidget();
+    setCentralWidget(content);
 }
 
 void Form::closeEvent(QCloseEvent* event)

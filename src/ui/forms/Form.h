@@ -9,7 +9,9 @@
 
 class QDialog;
 class QMargins;
+class QScreen;
 class QWindow;
+class ScrollView;
 
 // What every window shares, whichever Qt class draws it (a main window, or a dialog for About).
 class FormLife
@@ -42,6 +44,10 @@ public:
     // corner inside the area when it is larger, so that its title and menu bars stay reachable.
     static QPoint CentredIn(const QRect& area, const QSize& frame);
 
+    // The view the client area is shown through while the window, framed, is larger than the room its
+    // screen has for it (Look::WindowRoom); none while it fits.
+    ScrollView* View() const { return view_; }
+
 protected:
     // widget: the window itself; the client area of clientWidth x clientHeight filled with background
     // is made here and placed by the window class.
@@ -49,6 +55,8 @@ protected:
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
+    // Puts `content` (the view onto the client area) where the client area was placed, in its place.
+    virtual void HoldContent(QWidget* content) = 0;
 
 private:
     template <class T> friend T& form();
@@ -61,11 +69,16 @@ private:
     void PlaceFrame(QWindow* window);
     // Centres the window by the frame the window manager has put around it.
     void CentreFrame(QWindow* window, const QMargins& frame);
+    // Shows the client area through a view when the window with this frame is larger than the room the
+    // screen has for it; as it was made when it fits. Once in a view, the view follows the frame.
+    void FitScreen(const QScreen* screen, const QMargins& frame);
+    void ShowInView();
     friend class PlaceOnFirstShow;
     friend class CentreOnceFramed;
 
     QWidget* widget_;
     QWidget* client_;
+    ScrollView* view_ = nullptr;
     bool unloading_ = false;
     QPoint place_; // the frame's top-left corner, from the first show
     bool showPending_ = false;
@@ -88,6 +101,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void HoldContent(QWidget* content) override;
 
 private:
     void KeyboardBackFromMenuBar();

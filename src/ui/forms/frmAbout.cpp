@@ -107,6 +107,13 @@ void frmAbout::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void frmAbout::HoldContent(QWidget* content)
+{
+    // The dialog's layout holds one widget: the client area, then the view onto it.
+    delete layout()->takeAt(0);
+    layout()->addWidget(content);
+}
+
 void frmAbout::cmdOK_Click()
 {
     Unload();

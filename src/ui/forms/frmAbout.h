@@ -36,6 +36,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void HoldContent(QWidget* content) override;
     // OK is both the default and the cancel button: the dialog presses the default on Enter wherever the
     // focus is, and Esc (or the window manager's own cancel) ends here as OK does.
     void reject() override { cmdOK_Click(); }
