@@ -63,7 +63,8 @@ public:
 class Reader : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    Reader(xcb_connection_t* connection) : QObject(QCoreApplication::instance()), connection_(connection)
+    explicit Reader(xcb_connection_t* connection)
+        : QObject(QCoreApplication::instance()), connection_(connection)
     {
         clipboard_ = Intern(connection, "CLIPBOARD");
         incr_ = Intern(connection, "INCR");
