@@ -5,6 +5,7 @@
 #include "shell/Sites.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
+#include "ui/forms/Texts.h"
 #include "ui/forms/frmAbout.h"
 #include "ui/forms/frmDisplay.h"
 #include "ui/forms/frmFarewell.h"
@@ -237,6 +238,107 @@ private slots:
                 previous = drawn;
             }
         }
+    }
+
+    // A text label is read by its lines as drawn: the lines cover its text end to end without a line
+    // break in them, each lies on one row of the label, below the one before, and each character is
+    // found where the label draws it.
+    void labelsReadByTheirDrawnLines()
+    {
+        frmDisplay& display = ShownReading(7);
+        frmFarewell& farewell = ShownActive<frmFarewell>();
+        for (QLabel* label :
+             {static_cast<QLabel*>(display.lblMoreAboutTarotCard),
+              static_cast<QLabel*>(display.lblMoreAboutgems), farewell.Label2, farewell.Label3}) {
+            const QString name = label->objectName();
+            QAccessibleTextInterface* text = Face(label)->textInterface();
+            const int count = text->characterCount();
+            QCOMPARE(count, int(label->text().size()));
+            const QRect drawnOn(label->mapToGlobal(QPoint()), label->size());
+            QStringList lines;
+            int previousTop = -1;
+            for (int offset = 0; offset < count;) {
+                int start = -1, end = -1;
+                const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+                QCOMPARE(start, offset);
+                QVERIFY2(end > start && !line.contains(QLatin1Char('\n')), qPrintable(name + ": " + line));
+                const int top = text->characterRect(start).top();
+                QVERIFY2(top > previousTop, qPrintable(name + ": " + line));
+                for (int i = start; i < end; ++i) {
+                    const QRect drawn = text->characterRect(i);
+                    QCOMPARE(drawn.top(), top);
+                    QVERIFY2(drawnOn.contains(drawn.center()), qPrintable(name + " " + QString::number(i)));
+                    if (!line.at(i - start).isSpace())
+                        QCOMPARE(text->offsetAtPoint(drawn.center()), i);
+                }
+                if (!lines.isEmpty()) {
+                    int before = -1, beforeEnd = -1;
+                    QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &before, &beforeEnd),
+                             lines.last());
+                }
+                lines << line;
+                previousTop = top;
+                offset = end;
+            }
+            QVERIFY2(lines.size() > 1, qPrintable(name));
+            QCOMPARE(lines.join(QString()),
+                     QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            QVERIFY(text->characterRect(count).isEmpty());
+            QCOMPARE(text->offsetAtPoint(label->mapToGlobal(QPoint(-2, -2))), -1);
+        }
+        // The promotion's second paragraph starts a line of its own.
+        const QString second = QStringLiteral("All our programs");
+        QAccessibleTextInterface* promotion = Face(farewell.Label3)->textInterface();
+        int start = -1, end = -1;
+        const int at = int(farewell.Label3->text().indexOf(second));
+        QVERIFY(promotion->textAtOffset(at, QAccessible::LineBoundary, &start, &end).startsWith(second));
+    }
+
+    // The forum check box is a link: the program clears each tick at once, yet a screen reader finds it
+    // ticked until it has had time to say so, and clear after that.
+    void forumTickReadAsATick()
+    {
+        frmFarewell& farewell = ShownActive<frmFarewell>();
+        QAccessibleInterface* box = Face(farewell.Check1);
+        QCOMPARE(box->role(), QAccessible::CheckBox);
+        QCOMPARE(box->text(QAccessible::Name), Texts::VisitForumInvitation());
+        QVERIFY(box->state().checkable && !box->state().checked);
+        farewell.Check1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(farewell.Check1, Qt::Key_Space);
+        QTRY_VERIFY(!farewell.Check1->isChecked());
+        QCOMPARE(desktop->urls.size(), 1);
+        QVERIFY(box->state().checked);
+        QTRY_VERIFY_WITH_TIMEOUT(!box->state().checked, 5000);
+        QVERIFY(!farewell.Check1->isChecked());
+    }
+
+    // A sent referral is said by a notice that nothing on the window shows; the keyboard stays put.
+    void sentReferralSaidByANotice()
+    {
+        frmFarewell& farewell = ShownActive<frmFarewell>();
+        farewell.txtName->setText(QStringLiteral("Ann"));
+        farewell.txtEmail->setText(QStringLiteral("a@b.c"));
+        farewell.txtFriendName->setText(QStringLiteral("Bo"));
+        farewell.txtFriendEmail->setText(QStringLiteral("b@c.d"));
+        const QList<QWidget*> before = farewell.findChildren<QWidget*>();
+        farewell.cmdSubmit->setFocus(Qt::TabFocusReason);
+        farewell.cmdSubmit->click();
+        QCOMPARE(desktop->urls.size(), 1);
+        QCOMPARE(farewell.focusWidget(), farewell.cmdSubmit);
+        QList<QAccessibleInterface*> notices;
+        for (QAccessibleInterface* node : Tree(Face(&farewell)))
+            if (node->role() == QAccessible::Notification)
+                notices << node;
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.front()->text(QAccessible::Name),
+                 QStringLiteral("Referral opened in your web browser."));
+        QVERIFY(notices.front()->state().invisible);
+        auto* notice = static_cast<QWidget*>(notices.front()->object());
+        QVERIFY(!before.contains(notice) && notice->isHidden() && notice->focusPolicy() == Qt::NoFocus);
+        // A second referral says it again through the same notice.
+        farewell.cmdSubmit->click();
+        QCOMPARE(desktop->urls.size(), 2);
+        QCOMPARE(farewell.findChildren<QWidget*>().size(), before.size() + 1);
     }
 
     // Entries that open a modal window give their answer first and do the work on the next turn.

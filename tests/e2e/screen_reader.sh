@@ -118,6 +118,12 @@ with_alt() {
 }
 # last_heard REGEX: the last utterance since the mark that matches.
 last_heard() { spoken "$MARK" | grep -E -- "$1" | tail -n 1; }
+# type_in TEXT LAST WHAT: types TEXT into the box with the keyboard; Orca echoes LAST, its last letter.
+type_in() {
+    mark
+    xdo type --delay 60 "$1" || fail "xdotool type"
+    hear "^$2 ?\$" "$3: the last letter typed"
+}
 
 step "start: the question window and its question box"
 start_main --active
@@ -166,17 +172,20 @@ with_alt e 'regularly' "the farewell window on arrival"
 hear '^Exit push button\.$' "the focus on Exit"
 support=$(last_heard 'regularly')
 
-step "flat review of the farewell window reads what is on it"
+step "flat review of the farewell window reads it line by line, word by word, character by character"
 press KP_Subtract '^Entering flat review\.$' "flat review"
 review_start=$MARK
-never_heard '^blank$' "flat review of the farewell window"
-# Line by line up from Exit (keypad 7) to the support message.
-for ((line = 0; line < 6; line++)); do
-    spoken "$review_start" | grep -q 'regularly' && break
+# Line by line up from Exit (keypad 7) to the support message's first line: each label's lines as drawn.
+for ((line = 0; line < 12; line++)); do
+    spoken "$review_start" | grep -q -- "^${support:0:30}" && break
     press KP_Home '.' "the line above"
 done
 MARK=$review_start
-hear "^${support:0:40}" "the support message in flat review"
+hear "^${support:0:30}" "the support message's first line in flat review"
+never_heard '^blank$' "flat review of the farewell window"
+# The line's first word (keypad 5) and its second character (keypad 3) are the support message's.
+press KP_Begin "^${support%% *} ?\$" "the first word of the support message"
+press KP_Next "^${support:1:1}\$" "the second character of the support message"
 press KP_Subtract '^Leaving flat review\.$' "leaving flat review"
 
 step "the forum check box: Space ticks it, the page opens, its state is said once"
@@ -184,10 +193,11 @@ press Tab 'check box not checked\.$' "the check box"
 mark
 keys space
 wait_urls 1
-# What Orca says of the box (its state, once the program has cleared it again) comes after the page is
-# on its way; the next step starts once it has been said.
-hear 'checked$' "the check box's state after Space"
-spoken "$MARK" | sed 's/^/    /' >&2
+# What Orca says of the box comes after the page is on its way: the tick, said as a tick and once, then,
+# once it has been said, the box taken back. The next step starts after both.
+hear 'not checked$' "the check box cleared again"
+states=$(spoken "$MARK" | sed -n 's/^.*not checked$/not checked/p;t;s/^.*checked$/checked/p' | paste -sd '|')
+check_eq "$states" "checked|not checked" "the check box's states as said after Space"
 press Tab '^ZK Lumenfold image\.$' "the icon"
 
 step "Tab through the form: each box by its name"
@@ -221,6 +231,31 @@ with_alt n '^Stop Please Enter Proper Email Address\.$' "the referral check"
 press Return "^Friend's e-mail address text" "back in the box at fault"
 never_heard 'Please Enter Proper Email Address' "back from the message (said again)"
 never_heard 'regularly' "back from the message"
+
+step "the form filled in: every one-line box said whole when the keyboard comes back to it"
+press shift+Tab "^Your e-mail address text" "back to the e-mail box"
+press shift+Tab '^Refer A Friend Now push button' "back to the refer button"
+press shift+Tab '^Your name text' "back to the name box"
+type_in Al l "the name box"
+press Tab '^Refer A Friend Now push button' "the refer button"
+press Tab "^Your e-mail address text" "the e-mail box"
+press Tab "^Friend's e-mail address text" "the friend's e-mail box"
+type_in fr@ex.org g "the friend's e-mail box"
+press Tab "^Friend's name text" "the friend's name box"
+type_in Bo o "the friend's name box"
+press shift+Tab '^fr@ex\.org\.$' "the friend's e-mail box again, whole"
+press shift+Tab "^Your e-mail address text" "the e-mail box again"
+press shift+Tab '^Refer A Friend Now push button' "the refer button again"
+press shift+Tab '^Al\.$' "the name box again, whole"
+for box in "Refer A Friend Now push button" "Your e-mail address text" "Friend's e-mail address text"; do
+    press Tab "^$box" "round to the friend's name box"
+done
+press Tab '^Bo\.$' "the friend's name box again, whole"
+
+step "a referral sent: confirmed in words"
+with_alt n '^(notification )?Referral opened in your web browser\.$' "the referral's confirmation"
+wait_urls 3
+check_eq "$(count_heard 'Referral opened')" 1 "the confirmations said"
 
 step "Exit ends the program"
 mark

@@ -1,12 +1,14 @@
 #include "ui/controls/Accessible.h"
 
 #include "ui/controls/FrameBox.h"
+#include "ui/controls/LabelLines.h"
 #include "ui/controls/LineBox.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/PictureBox.h"
+#include "ui/look/Look.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -15,6 +17,13 @@ namespace
 {
 
 const char* const ReadingOrderKey = "lumenfoldReadingOrder";
+// Set on a check box whose tick screen readers are still to hear (HearTicks).
+const char* const ToldCheckedKey = "lumenfoldToldChecked";
+// The hidden control that carries a window's notices (Notify).
+const char* const NoticeName = "lumenfoldNotice";
+// Long enough for a reader to have said the tick (it reads the box's state when it comes to the event,
+// not when the event is sent), short enough to be the reply to the key.
+constexpr int TickHeardMs = 1500;
 
 // A control lies wholly under an opaque sibling stacked above it: it is loaded and "visible", yet
 // nothing of it is on screen (the question window's two offers share one place).
@@ -134,8 +143,17 @@ public:
         return found;
     }
 
-    // The text interface: read only, no caret, no selection.
-    QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
+    // The text interface: read only, no caret, no selection. The text as drawn: a line break ends its
+    // line, and the line is read without it (Orca 43 stops taking keys after it speaks a line that
+    // ends in one).
+    QString text(int start, int end) const override
+    {
+        QString drawn = label()->text().mid(start, end - start);
+        for (QChar& c : drawn)
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+                c = QLatin1Char(' ');
+        return drawn;
+    }
     int characterCount() const override { return static_cast<int>(label()->text().size()); }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
@@ -144,9 +162,31 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    // No character positions: given them, Orca's flat review stayed silent on the farewell window.
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // Where each character is drawn, on the screen, and the lines as drawn: a reader tells the label's
+    // lines apart, and from those of the labels beside it.
+    QRect characterRect(int offset) const override
+    {
+        const QRect drawn = LabelLines(label()).CharacterRect(offset);
+        return drawn.isNull() ? drawn : QRect(label()->mapToGlobal(drawn.topLeft()), drawn.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return LabelLines(label()).OffsetAt(label()->mapFromGlobal(point));
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        return DrawnLine(type, offset, 0, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                             int* end) const override
+    {
+        return DrawnLine(type, offset, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                            int* end) const override
+    {
+        return DrawnLine(type, offset, 1, start, end);
+    }
     void scrollToSubstring(int, int) override {}
     // One run of plain text, from the first character to the last.
     QString attributes(int, int* start, int* end) const override
@@ -154,6 +194,29 @@ public:
         *start = 0;
         *end = characterCount();
         return QString();
+    }
+
+private:
+    // The drawn line `step` lines from the one holding `offset`; other boundaries as Qt finds them.
+    QString DrawnLine(QAccessible::TextBoundaryType type, int offset, int step, int* start, int* end) const
+    {
+        const LabelLines lines(label());
+        if (type != QAccessible::LineBoundary || !lines.IsValid()) {
+            if (step < 0)
+                return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+            if (step > 0)
+                return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        }
+        *start = *end = -1;
+        if (offset == -1)
+            offset = characterCount();
+        const int line = lines.LineAt(offset);
+        if (line < 0 || line + step < 0 || line + step >= lines.LineCount())
+            return QString();
+        *start = lines.LineStart(line + step);
+        *end = lines.LineEnd(line + step);
+        return text(*start, *end);
     }
 };
 
@@ -281,6 +344,47 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// A check box, as Qt's own tells it, except that its state is checked for as long as screen readers
+// are to hear it so (HearTicks).
+class TickBox : public QAccessibleWidget
+{
+public:
+    explicit TickBox(QAbstractButton* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QAbstractButton* box() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Look::LabelCaption(box()->text());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = box()->isChecked() || box()->property(ToldCheckedKey).isValid();
+        s.pressed = box()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!widget()->isEnabled())
+            return {};
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() && widget()->isEnabled())
+            box()->animateClick();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 // A dialog that says whether it is modal, as Qt's own does not.
 class Dialog : public QAccessibleWidget
 {
@@ -302,6 +406,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new Dialog(widget);
     if (!widget || widget->isWindow())
         return nullptr;
+    if (widget->objectName() == QLatin1String(NoticeName))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QCheckBox"))
+        return new TickBox(static_cast<QAbstractButton*>(widget));
     if (className == QLatin1String("LinkLabel"))
         return new Link(static_cast<LinkLabel*>(widget));
     if (className == QLatin1String("LineBox"))
@@ -344,6 +452,12 @@ void PassOn(QAccessibleEvent* event)
 
 void Update(QAccessibleEvent* event)
 {
+    // A tick taken back before screen readers have said it: they hear of it once they have.
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked &&
+        event->object()->property(ToldCheckedKey).isValid() &&
+        !static_cast<QAbstractButton*>(event->object())->isChecked())
+        return;
     // Nothing of a held window reaches screen readers: what they learn of it while it is not on the
     // screen (hidden, not visible) they keep when it comes.
     if (const auto* widget = qobject_cast<const QWidget*>(event->object()))
@@ -390,45 +504,42 @@ void Install()
     QAccessible::installFactory(Factory);
 }
 
-// A new description, told to screen readers (Qt 6.4 tells them nothing of one).
-void Describe(QWidget* control, const QString& description)
+void HearTicks(QAbstractButton* box)
 {
-    control->setAccessibleDescription(description);
-    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    InstallUpdate();
+    auto* hold = new QTimer(box);
+    hold->setSingleShot(true);
+    hold->setInterval(TickHeardMs);
+    QObject::connect(box, &QAbstractButton::toggled, hold, [box, hold](bool checked) {
+        if (!checked)
+            return;
+        box->setProperty(ToldCheckedKey, true);
+        hold->start();
+    });
+    QObject::connect(hold, &QTimer::timeout, box, [box] {
+        box->setProperty(ToldCheckedKey, QVariant());
+        if (box->isChecked())
+            return;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent cleared(box, changed);
+        QAccessible::updateAccessibility(&cleared);
+    });
 }
 
-void Announce(QWidget* control, const QString& words)
+void Notify(QWidget* window, const QString& words)
 {
-    const char* const KeptKey = "lumenfoldKeptDescription";
-    // A second announcement before the first is taken back keeps the control's own description.
-    const bool first = !control->property(KeptKey).isValid();
-    if (first)
-        control->setProperty(KeptKey, control->accessibleDescription());
-    const QString kept = control->property(KeptKey).toString();
-    // Through an empty description: a reader says a description only when it differs from the last.
-    Describe(control, QString());
-    Describe(control, words);
-    const auto restore = [control = QPointer<QWidget>(control), KeptKey] {
-        if (!control)
-            return;
-        Describe(control, control->property(KeptKey).toString());
-        control->setProperty(KeptKey, QVariant());
-    };
-    if (kept.isEmpty()) {
-        restore();
-        return;
+    auto* notice = window->findChild<QWidget*>(QLatin1String(NoticeName), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(window);
+        notice->setObjectName(QLatin1String(NoticeName));
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->hide();
     }
-    if (!first)
-        return;
-    auto* watch = new QObject(control);
-    QObject::connect(qApp, &QApplication::focusChanged, watch, [watch, restore](QWidget* old, QWidget*) {
-        if (old != watch->parent())
-            return;
-        // After the reader has heard of the new focus.
-        QTimer::singleShot(0, restore);
-        watch->deleteLater();
-    });
+    notice->setAccessibleName(words);
+    // A notice that shows is what a reader says by itself, wherever the keyboard is.
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void SetReadingOrder(QWidget* container, const QList<QWidget*>& order)

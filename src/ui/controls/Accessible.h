@@ -4,6 +4,8 @@
 // text for reading, and containers list their controls in the order the eye reads them.
 #include <QList>
 
+class QAbstractButton;
+class QString;
 class QWidget;
 
 namespace Accessible
@@ -23,11 +25,15 @@ void ReleaseVisibility(QWidget* window);
 // Ends the hold without a word: the window goes away.
 void ForgetVisibility(QWidget* window);
 
-// Tells screen readers `words` about `control` (the one with the keyboard), where nothing on the screen
-// says them: a change of its description, which a reader speaks for the control it is on. Its own
-// description comes back at once when it has none (an empty one is not spoken), else once the keyboard
-// has moved on (a reader speaks the change only for the control it is on).
-void Announce(QWidget* control, const QString& words);
+// A check box used as a link (the program takes each tick back at once) is heard ticked: screen
+// readers are told that it is checked until they have had time to say so, and that it is clear only
+// then. A reader reads the state when it comes to the event, and would find the box clear already,
+// for the tick and again for the clearing.
+void HearTicks(QAbstractButton* box);
+
+// Screen readers say `words`, a notice of `window` that nothing on the screen shows, wherever the
+// keyboard is.
+void Notify(QWidget* window, const QString& words);
 
 // Screen readers meet container's controls in this order; controls not listed follow in their
 // stacking order.

@@ -102,6 +102,7 @@ frmFarewell::frmFarewell() : Form(741, 315, Qt::white)
 
     Picture1->setAccessibleName(Identity::Name);
     Check1->setAccessibleDescription(LinkDescription(modHelp::HomePage));
+    Accessible::HearTicks(Check1);
     lblGoToHome->LeadsTo(modHelp::SoftwaresPage);
     txtName->setAccessibleName(QStringLiteral("Your name"));
     txtEmail->setAccessibleName(QStringLiteral("Your e-mail address"));
@@ -176,7 +177,7 @@ void frmFarewell::Check1_Click()
     if (!Check1->isChecked())
         return;
     // Cleared on the next turn of the event loop: Qt tells screen readers of the tick only after this
-    // handler, so clearing it here would have them hear "not checked" alone.
+    // handler, which would then tell them of a box already clear.
     QTimer::singleShot(0, Check1, [box = Check1] { box->setChecked(false); });
     Step(modHelp::OpenHomePage);
 }
@@ -220,8 +221,7 @@ void frmFarewell::cmdSubmit_Click()
         return;
     }
     // Nothing on the window shows that the page opened: a screen reader is told in words.
-    Accessible::Announce(focusWidget() ? focusWidget() : cmdSubmit,
-                         QStringLiteral("Referral opened in your web browser."));
+    Accessible::Notify(this, QStringLiteral("Referral opened in your web browser."));
 }
 
 void frmFarewell::Refuse(QWidget* box, const QString& message)
