@@ -3,10 +3,13 @@
 // a character, shorter pastes go in unchanged and unchecked, and typed keys stop at the limit.
 #include "support/TestEnvironment.h"
 #include "support/WindowTestSupport.h"
+#include "ui/controls/EditMenu.h"
+#include "ui/controls/LineBox.h"
 #include "ui/forms/frmFarewell.h"
 #include "ui/forms/frmMain.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 
 namespace
@@ -27,6 +30,28 @@ class PasteTest : public QObject
 {
     Q_OBJECT
     std::unique_ptr<StandInDesktop> desktop;
+
+    // The box's own context menu, as a right click brings it up; closed by the caller.
+    static QMenu* ContextMenu(QWidget* box)
+    {
+        auto* area = qobject_cast<QAbstractScrollArea*>(box);
+        QWidget* receiver = area ? area->viewport() : box;
+        box->setFocus();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  receiver->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(receiver, &request);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // What a menu shows: each entry's text and whether it is enabled, a separator as "-".
+    static QStringList Shown(const QMenu& menu)
+    {
+        QStringList shown;
+        for (const QAction* entry : menu.actions())
+            shown << (entry->isSeparator() ? QStringLiteral("-")
+                                           : entry->text() + (entry->isEnabled() ? "" : " (off)"));
+        return shown;
+    }
 
     TextBox* Box(const QString& which)
     {
@@ -84,6 +109,117 @@ private slots:
         QCOMPARE(edit->toPlainText().size(), after.size());
         QCOMPARE(edit->toPlainText(), after);
         QVERIFY(desktop->messages.empty());
+    }
+
+    // Every route by which a box pastes takes the text through the box's own rules: the multi-line boxes
+    // cut it at their limit, the single-line boxes at the toolkit's length.
+    void everyRouteKeepsTheBoxRules_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("kept");
+        for (const char* route : {"Shift+Insert", "menu"}) {
+            QTest::addRow("question box, %s", route) << "question" << route << int(TextBox::Limit);
+            QTest::addRow("message box, %s", route) << "message" << route << int(TextBox::Limit);
+        }
+        // The question box refuses Ctrl+V as a typed control character (typingStopsAtTheLimit).
+        QTest::newRow("message box, Ctrl+V") << "message"
+                                             << "Ctrl+V" << int(TextBox::Limit);
+        for (const char* route : {"Shift+Insert", "Ctrl+V", "menu"})
+            QTest::addRow("name box, %s", route) << "name" << route << 32767;
+    }
+    void everyRouteKeepsTheBoxRules()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, route);
+        QFETCH(int, kept);
+        QWidget* edit = nullptr;
+        std::function<QString()> text;
+        if (box == QLatin1String("name")) {
+            QLineEdit* line = ShownActive<frmFarewell>().txtName;
+            line->clear();
+            edit = line;
+            text = [line] { return line->text(); };
+        } else {
+            TextBox* plain = Box(box);
+            plain->clear();
+            edit = plain;
+            text = [plain] { return plain->toPlainText(); };
+        }
+        const QString offered = Letters(40000);
+        QGuiApplication::clipboard()->setText(offered);
+        if (route == QLatin1String("menu")) {
+            QPointer<QMenu> menu = ContextMenu(edit);
+            QVERIFY(menu);
+            const QList<QAction*> entries = menu->actions();
+            const auto paste = std::find_if(entries.begin(), entries.end(), [](QAction* entry) {
+                return entry->text().startsWith(QLatin1String("&Paste"));
+            });
+            QVERIFY(paste != entries.end());
+            (*paste)->trigger();
+            menu->close();
+        } else {
+            QTest::keySequence(edit, QKeySequence(route));
+        }
+        QCOMPARE(text(), offered.left(kept));
+        QVERIFY(desktop->messages.empty());
+    }
+
+    // The boxes build their context menus themselves, so that Paste does not ask the clipboard's holder
+    // (another program, which may keep the window waiting): the menus show what the toolkit's own show,
+    // entry by entry, enabled alike, with text or without, a selection or none, an undo step or none,
+    // and the clipboard full or empty.
+    void menusShowTheToolkitEntries_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("clipboard");
+        for (const char* box : {"name", "message"}) {
+            QTest::addRow("%s: empty, clipboard empty", box) << box << "" << false << false << "";
+            QTest::addRow("%s: text, clipboard full", box) << box << "ab" << false << false << "x";
+            QTest::addRow("%s: all selected after a typed key", box) << box << "ab" << true << true << "x";
+        }
+    }
+    void menusShowTheToolkitEntries()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, select);
+        QFETCH(bool, edited);
+        QFETCH(QString, clipboard);
+        frmFarewell& farewell = ShownActive<frmFarewell>();
+        QMenu* ours = nullptr;
+        QMenu* toolkits = nullptr;
+        if (clipboard.isEmpty())
+            QGuiApplication::clipboard()->clear();
+        else
+            QGuiApplication::clipboard()->setText(clipboard);
+        if (box == QLatin1String("name")) {
+            auto* line = qobject_cast<LineBox*>(farewell.txtName);
+            QVERIFY(line);
+            line->setText(text);
+            line->setFocus();
+            if (edited)
+                QTest::keyClick(line, Qt::Key_C);
+            if (select)
+                line->selectAll();
+            ours = EditMenu::For(line);
+            toolkits = line->createStandardContextMenu();
+        } else {
+            TextBox* plain = farewell.txtMessage;
+            plain->setPlainText(text);
+            plain->setFocus();
+            if (edited)
+                QTest::keyClick(plain, Qt::Key_C);
+            if (select)
+                plain->selectAll();
+            ours = EditMenu::For(plain);
+            toolkits = plain->createStandardContextMenu();
+        }
+        const std::unique_ptr<QMenu> keepOurs(ours), keepToolkits(toolkits);
+        QCOMPARE(Shown(*ours), Shown(*toolkits));
     }
 
     // Dropped text would bypass the key filter, so the boxes take no drops at all, however long.

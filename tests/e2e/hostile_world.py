@@ -15,10 +15,13 @@ gone, Qt's options on the command line, a HOME whose name is not UTF-8, a work a
 or offset, a window manager that answers with absurd frame extents, the store's lock turning into a
 pipe while the program runs, File > Exit, and a session bus that never answers. A third draws the
 desktop's accessibility bus (with a live session bus, without which Qt never looks for it): one that
-never answers, or one whose registry of programs never answers. It checks that the program never
+never answers, or one whose registry of programs never answers. A fourth adds pastes from a selection
+holder (selection_owner.py) that never answers, answers four seconds late or stalls an incremental
+transfer, by Shift+Insert, a middle click or the context menu. It checks that the program never
 crashes, that its main thread answers _NET_WM_PING within a second, that it is never alive for more
 than two seconds without a window on screen, that every window it maps is on the screen, that no
-process of its making outlives it, that the stored date is absent, the one it had or today's, and that nothing outside its config and
+process of its making outlives it, that the stored date is absent, the one it had or today's, and that
+nothing outside its config and
 runtime folders changed.
 
 Environment:
@@ -55,6 +58,7 @@ except ImportError:
     sys.exit(77)
 
 PROGRAM = os.path.abspath(sys.argv[1])
+OWNER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "selection_owner.py")
 WORK = os.path.abspath(sys.argv[2])
 START_GRACE = float(os.environ.get("LUMENFOLD_HOSTILE_START_GRACE", "5"))
 TRACE = bool(os.environ.get("LUMENFOLD_HOSTILE_TRACE"))  # prints every event and the windows after it
@@ -207,6 +211,11 @@ class World:
                     script.insert(more.randint(0, len(script)), ["lock_fifo"])
                 if more.random() < 0.15:
                     script.append(["menu", ["alt+f", "x"]])  # File > Exit
+            # Pastes that a selection's holder keeps waiting, from a generator of their own again.
+            stalls = random.Random("stalls-%s" % seed)
+            for script in self.events:
+                if stalls.random() < 0.3:
+                    script.insert(stalls.randint(0, len(script)), draw_stalled_paste(stalls))
 
     def describe(self):
         return json.dumps(
@@ -250,6 +259,13 @@ def draw_events(rng):
     ]
     weights = [w for w, _ in table]
     return [rng.choices(table, weights)[0][1]() for _ in range(rng.randint(3, 12))]
+
+
+def draw_stalled_paste(rng):
+    """A paste from a holder that never answers, answers late or stalls an incremental transfer."""
+    route = rng.choice(["shift+Insert", "middle", "menu"])
+    return ["stalled_paste", "primary" if route == "middle" else "clipboard",
+            rng.choice(["silent", "late", "incr_stall"]), route]
 
 
 class Tree:
@@ -1049,6 +1065,8 @@ class Runner:
             s.steal_focus()
         elif kind == "paste":
             self.paste(event[1], event[2], event[3])
+        elif kind == "stalled_paste":
+            self.stalled_paste(event[1], event[2], event[3])
         elif kind == "second_copy":
             self.start()
         elif kind == "kill9":
@@ -1094,6 +1112,35 @@ class Runner:
             s.click(top, 266 / 546, (max(0, height - 298) + 157) / max(height - 1, 1), button=2)
         else:
             s.keys("shift+Insert")
+
+    def stalled_paste(self, selection, behaviour, route):
+        """The selection taken by a holder that keeps a paste waiting (selection_owner.py), pasted into the
+        top window as into a question window: Shift+Insert, a middle click or the context menu's Paste on
+        the question box. The watch after the event pings while the holder still keeps it waiting."""
+        owner = subprocess.Popen([sys.executable, OWNER, selection, behaviour, "stalled"], stdout=subprocess.PIPE,
+                                 stderr=subprocess.DEVNULL)
+        self.clips.append(owner)
+        if not select.select([owner.stdout], [], [], 5)[0] or not owner.stdout.readline().startswith(b"ready"):
+            raise RuntimeError("the selection holder did not take the %s selection" % selection)
+        top = self.pick(-1)
+        if not top:
+            return
+        s = self.screen
+        s.focus(top)
+        if route == "shift+Insert":
+            s.keys(route)
+            return
+        try:
+            height = top.get_geometry().height
+        except error.XError:
+            return  # gone meanwhile
+        at = (266 / 546, (max(0, height - 298) + 157) / max(height - 1, 1))
+        if route == "middle":
+            s.click(top, *at, button=2)
+        else:
+            s.click(top, *at, button=3)
+            time.sleep(0.2)
+            s.keys("p")  # &Paste
 
     def stop(self):
         for p in self.procs:
@@ -1254,6 +1301,18 @@ def case_paste_vanishing_owner(runner, tree):
         expect(runner, runner.alive(), "the program ended after a paste from a vanishing %s owner" % selection)
 
 
+def case_paste_stalled_owner(runner, tree):
+    """Every route and every way of stalling, one after another into the question box; each watch pings
+    while the holder keeps the paste waiting."""
+    question_window(runner)
+    for route in ("shift+Insert", "middle", "menu"):
+        for behaviour in ("silent", "late", "incr_stall"):
+            runner.step = (1, 0, ["stalled_paste", route, behaviour])
+            runner.stalled_paste("primary" if route == "middle" else "clipboard", behaviour, route)
+            runner.watch(0.25)
+            expect(runner, runner.alive(), "the program ended after a paste from a %s holder" % behaviour)
+
+
 def case_lock_directory(runner, tree):
     question_window(runner)
 
@@ -1403,6 +1462,7 @@ def case_on_screen(runner, tree):
 CASES = [
     ("ping_sees_a_frozen_program", dict(), dict(day="today"), case_ping_sees_a_frozen_program),
     ("paste_vanishing_owner", dict(), dict(day="today"), case_paste_vanishing_owner),
+    ("paste_stalled_owner", dict(), dict(day="today"), case_paste_stalled_owner),
     ("lock_directory", dict(settings="missing", settings_lock="directory"), dict(), case_lock_directory),
     ("lock_nonempty_directory", dict(settings="missing", settings_lock="nonempty_directory"), dict(),
      case_lock_directory),

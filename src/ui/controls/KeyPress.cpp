@@ -1,6 +1,9 @@
 #include "ui/controls/KeyPress.h"
 
+#include "ui/controls/EditMenu.h"
 #include "ui/controls/KeyCodes.h"
+#include "ui/controls/LineBox.h"
+#include "ui/controls/TextBox.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
@@ -8,9 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace KeyPress
@@ -124,7 +125,7 @@ private:
     bool forwarding_ = false;
 };
 
-// Builds the box's own context menu in place of Qt's and takes from each entry the key it names
+// Builds the box's own context menu (EditMenu) and takes from each entry the key it names
 // after a tab ("&Paste\tCtrl+V") when the rule refuses the code that key types.
 class MenuKeys : public QObject
 {
@@ -156,10 +157,10 @@ protected:
 private:
     QMenu* StandardMenu() const
     {
-        if (auto* line = qobject_cast<QLineEdit*>(box_))
-            return line->createStandardContextMenu();
-        if (auto* text = qobject_cast<QPlainTextEdit*>(box_))
-            return text->createStandardContextMenu();
+        if (auto* line = qobject_cast<LineBox*>(box_))
+            return EditMenu::For(line);
+        if (auto* text = qobject_cast<TextBox*>(box_))
+            return EditMenu::For(text);
         return nullptr;
     }
 

@@ -28,9 +28,9 @@ template <class Window> void Connect(QWidget* box, Window* window, void (Window:
 // Whether a box's handler lets a code through, asked without typing anything.
 using Rule = std::function<bool(int KeyAscii)>;
 
-// The box's context menu keeps its entries (they put text in without typing it) but names the key of an
-// entry only when the rule lets that key through: a box that refuses Ctrl+V does not offer it beside
-// Paste.
+// The box's context menu (of a LineBox or a TextBox, see EditMenu) keeps its entries (they put text in
+// without typing it) but names the key of an entry only when the rule lets that key through: a box that
+// refuses Ctrl+V does not offer it beside Paste.
 void MenuNamesOnlyKeysTaken(QWidget* box, Rule takes);
 
 } // namespace KeyPress

@@ -1,8 +1,14 @@
 #include "ui/controls/TextBox.h"
 
+#include "platform/Selection.h"
+#include "ui/controls/EditMenu.h"
+#include "ui/controls/PasteRoutes.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextDocument>
 
@@ -52,14 +58,49 @@ void TextBox::insertFromMimeData(const QMimeData* source)
     QPlainTextEdit::insertFromMimeData(&own);
 }
 
+void TextBox::Paste(QClipboard::Mode mode)
+{
+    Selection::ReadText(mode, this, [this](const QString& text) {
+        if (text.isNull() || isReadOnly())
+            return;
+        QMimeData own;
+        own.setText(text);
+        insertFromMimeData(&own);
+    });
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (const auto from = PasteRoutes::FromKey(*event); from && !isReadOnly()) {
+        Paste(*from);
+        event->accept();
+        return;
+    }
     if (Typed(*event) > Room()) {
         QApplication::beep();
         event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // As the toolkit's own box: the text goes where the button was let go.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && PasteRoutes::HasPrimarySelection()) {
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+        Paste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = EditMenu::For(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
