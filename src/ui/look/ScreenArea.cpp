@@ -17,4 +17,12 @@ QRect ScreenArea(const QScreen* screen, const QSize& frame)
     return screen ? ScreenArea(screen->availableGeometry(), screen->geometry(), frame) : QRect();
 }
 
+bool Holds(const QRect& area, const QRect& frame)
+{
+    if (area.isEmpty())
+        return false;
+    const QSize part = frame.size().boundedTo(area.size());
+    return area.contains(QRect(frame.topLeft(), part));
+}
+
 } // namespace Look

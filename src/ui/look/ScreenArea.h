@@ -15,4 +15,8 @@ namespace Look
 QRect ScreenArea(const QRect& workArea, const QRect& screen, const QSize& frame);
 QRect ScreenArea(const QScreen* screen, const QSize& frame);
 
+// Whether the area holds a window's frame: its top-left corner, and as much of it as the area can take,
+// lie in it (a window larger than the area keeps its title and menu bars there).
+bool Holds(const QRect& area, const QRect& frame);
+
 } // namespace Look
