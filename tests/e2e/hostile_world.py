@@ -13,11 +13,12 @@ second generator of the seed widens the world: the stored value in a form Qt wou
 nested 40,000 deep, a byte array, a list) or longer than any date, an error output whose reader has
 gone, Qt's options on the command line, a HOME whose name is not UTF-8, a work area that is empty, tiny
 or offset, a window manager that answers with absurd frame extents, the store's lock turning into a
-pipe while the program runs, File > Exit, and a session bus that never answers. It checks that the program never crashes, that its main
-thread answers _NET_WM_PING within a second, that it is never alive for more than two seconds without a
-window on screen, that every window it maps is on the screen, that no process of its making outlives
-it, that the stored date is absent, the one it had or today's, and that nothing outside its config and
-runtime folders changed.
+pipe while the program runs, File > Exit, a session bus that never answers or one of the world's own,
+a stored date in the future, and the output switched off, shrunk or given back while the program runs
+(xrandr). It checks that the program never crashes, that its main thread answers _NET_WM_PING within a
+second, that it is never alive for more than two seconds without a window on screen, that every window
+it maps is on an output, that no process of its making outlives it, that the stored date is absent, the
+one it had or today's, and that nothing outside its config and runtime folders changed.
 
 Environment:
   LUMENFOLD_HOSTILE_SEED=N[,M...]  replays these worlds only (a failing world prints its seed)
@@ -57,6 +58,7 @@ WORK = os.path.abspath(sys.argv[2])
 START_GRACE = float(os.environ.get("LUMENFOLD_HOSTILE_START_GRACE", "5"))
 TRACE = bool(os.environ.get("LUMENFOLD_HOSTILE_TRACE"))  # prints every event and the windows after it
 NO_WINDOW_LIMIT = 2.0  # seconds alive without a window on screen
+OUTPUT_GRACE = 1.0  # seconds the program has to bring its windows back after the output changed
 PING_LIMIT = 1.0  # seconds for an answer to _NET_WM_PING
 USER = 65534  # the ordinary user a world may run as (nobody)
 TITLE_BOX = "ZK Lumenfold"  # every message box
@@ -66,6 +68,7 @@ TITLE_MAIN = "ZK Lumenfold v" + os.environ["LUMENFOLD_VERSION"]
 SETTINGS_NAME = "lumenfold.ini"
 LOCK_NAME = "lumenfold.lock"
 OLD_DAY = "2020-01-01"  # far enough back for the update reminder
+FAR_DAY = "9999-12-31"  # a stored date in the future, as far as a date goes
 
 # The stored date: key "Duration" and the value each shifted up by 100 in Latin-1; the key is %-encoded
 # in the file and the value UTF-8.
@@ -145,6 +148,12 @@ VALUES = ["deep_variant", "byte_array", "list", "long"]
 # screen away from its top-left corner.
 WORK_AREAS = ["empty", "tiny", "offset"]
 # Qt's own options, which the program must not take from its command line.
+# The only output as another client may change it mid-run (Xvfb calls it "screen" and keeps it at the
+# top-left corner): switched off; off with the screen shrunk; a smaller mode, the screen following it; a
+# smaller mode inside a screen that keeps its size (part of the screen then lies on no output); and back
+# on at full size.
+OUTPUTS = [["off"], ["fb", "800x600"], ["mode", "640x480"], ["mode", "320x240"], ["mode", "800x600"],
+           ["inside", "640x480"], ["on"]]
 QT_ARGS = [["-platform", "offscreen"], ["-qwindowgeometry", "300x200+5000+5000"], ["-reverse"],
            ["-geometry", "+5000+5000"]]
 
@@ -193,12 +202,23 @@ class World:
         self.home_name = fixed.get("home_name", "home" if settled else more.choice(["home"] * 5 + ["home-jos\udce9"]))
         # The session bus: none (D-Bus could autolaunch one), or one that accepts and never answers.
         self.bus = fixed.get("bus", "none" if settled else more.choice(["none"] * 5 + ["frozen"]))
+        # A session bus of the world's own that answers (it activates no services).
+        if not settled and "bus" not in fixed and more.random() < 0.15:
+            self.bus = "live"
+        # A stored date after today: tomorrow's, or one at the far end of the calendar.
+        if not settled and "day" not in fixed and self.day == OLD_DAY and more.random() < 0.3:
+            self.day = more.choice(["tomorrow", FAR_DAY])
         if events is None:
             for script in self.events:
                 if more.random() < 0.25:
                     script.insert(more.randint(0, len(script)), ["lock_fifo"])
                 if more.random() < 0.15:
                     script.append(["menu", ["alt+f", "x"]])  # File > Exit
+            # The output changed under the program, drawn last so that the seeds above keep their worlds.
+            for script in self.events:
+                if more.random() < 0.3:
+                    for _ in range(more.randint(1, 3)):
+                        script.insert(more.randint(0, len(script)), ["output"] + more.choice(OUTPUTS))
 
     def describe(self):
         return json.dumps(
@@ -279,6 +299,7 @@ class Tree:
         self.before_day = None
         self.settings_target = None  # the own file the settings link points to
         self.frozen_bus = None  # the listening socket nobody reads, for a frozen session bus
+        self.live_bus = None  # (process, address) of a session bus of the world's own
 
     def environment(self):
         env = dict(os.environ)
@@ -287,6 +308,8 @@ class Tree:
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         if self.frozen_bus:
             env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.root, "frozen-bus")
+        if self.live_bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.live_bus[1]
         for name, mode, absolute in (("XDG_CONFIG_HOME", self.world.xdg_config, os.path.join(self.root, "config")),
                                      ("XDG_RUNTIME_DIR", self.world.xdg_runtime, self.path["runtime"])):
             if mode == "absolute":
@@ -339,6 +362,45 @@ class Tree:
             self.frozen_bus.bind(os.path.join(self.root, "frozen-bus"))
             os.chmod(os.path.join(self.root, "frozen-bus"), 0o777)
             self.frozen_bus.listen(64)
+        elif self.world.bus == "live":
+            self.start_live_bus()
+
+    def start_live_bus(self):
+        """A session bus in a process group of its own, started with the test's environment (what it
+        starts is the bus's doing, not the program's); anyone may connect (a world may run as a user)."""
+        folder = os.path.join(self.root, "bus")
+        os.makedirs(folder, mode=0o755)
+        config = os.path.join(folder, "bus.conf")
+        write(config, ("""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%s</listen>
+  <auth>EXTERNAL</auth>
+  <allow_anonymous/>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""" % folder).encode())
+        reader, writer = os.pipe()
+        proc = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
+                                 "--print-address=%d" % writer], pass_fds=[writer], start_new_session=True,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(writer)
+        with os.fdopen(reader) as f:
+            address = f.readline().strip()
+        if not address:
+            proc.kill()
+            proc.wait()
+            raise RuntimeError("the session bus did not come up")
+        for name in os.listdir(folder):
+            if name.startswith("dbus-"):
+                os.chmod(os.path.join(folder, name), 0o777)
+        self.live_bus = (proc, address)
 
     def is_folder(self, path):
         full = self.path[path]
@@ -427,6 +489,8 @@ class Tree:
         else:
             if day == "today":
                 day = datetime.date.today().isoformat()
+            elif day == "tomorrow":
+                day = (datetime.date.today() + datetime.timedelta(days=1)).isoformat()
             write(full, settings_text(day).encode("utf-8"))
 
     def write_stale_lock(self, full, host):
@@ -466,6 +530,10 @@ class Tree:
         if self.frozen_bus:
             self.frozen_bus.close()
             self.frozen_bus = None
+        if self.live_bus:
+            os.killpg(self.live_bus[0].pid, signal.SIGKILL)
+            self.live_bus[0].wait()
+            self.live_bus = None
 
 
 def write(path, data):
@@ -549,6 +617,11 @@ class Screen:
         self.thief = None
         self.manager = None  # the fake window manager's check window, while one runs
         self.d.set_error_handler(lambda *a: None)  # windows vanish under our feet all the time
+        size = self.root.get_geometry()
+        self.full_size = "%dx%d" % (size.width, size.height)
+        self.modes = set()  # the smaller modes added to the output so far
+        self.outputs = self.query_outputs()
+        self.output_changed = None  # when the output last changed (time.monotonic())
 
     def windows(self, pids):
         """The program's top-level windows, bottom to top: (window, pid, viewable, title)."""
@@ -636,18 +709,65 @@ class Screen:
                 self.absurd_frame(e.window)
 
     def off_screen(self, w):
-        """Why the window is not on the screen, or None: its top-left corner, and as much of it as the
-        screen can hold, must lie on the screen."""
+        """Why the window is not on a screen, or None: its top-left corner, and as much of it as the
+        output can hold, must lie on one output. With every output off nothing can be on a screen."""
         try:
             g = w.get_geometry()
             at = w.translate_coords(self.root, 0, 0)
             x, y = -at.x, -at.y
         except (error.XError, error.BadWindow, AttributeError):
             return None
-        sw, sh = self.d.screen().width_in_pixels, self.d.screen().height_in_pixels
-        if x < 0 or y < 0 or x + min(g.width, sw) > sw or y + min(g.height, sh) > sh:
-            return "off the %dx%d screen at %d,%d %dx%d" % (sw, sh, x, y, g.width, g.height)
-        return None
+        for ox, oy, ow, oh in self.outputs:
+            if ox <= x and oy <= y and x + min(g.width, ow) <= ox + ow and y + min(g.height, oh) <= oy + oh:
+                return None
+        if not self.outputs:
+            return None
+        return "off the outputs %s at %d,%d %dx%d" % (
+            ", ".join("%dx%d+%d+%d" % (ow, oh, ox, oy) for ox, oy, ow, oh in self.outputs), x, y, g.width, g.height)
+
+    def query_outputs(self):
+        """The rectangles of the outputs that are on."""
+        resources = self.root.xrandr_get_screen_resources()
+        rects = []
+        for crtc in resources.crtcs:
+            info = self.d.xrandr_get_crtc_info(crtc, resources.config_timestamp)
+            if info.mode and info.width and info.height:
+                rects.append((info.x, info.y, info.width, info.height))
+        return rects
+
+    def output(self, kind, size=None):
+        """Changes the output as another client would (see OUTPUTS); "on" puts back the first layout."""
+        def xrandr(*args):
+            subprocess.run(["xrandr"] + list(args), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=10)
+
+        if size and size not in self.modes:
+            w, h = (int(n) for n in size.split("x"))
+            xrandr("--newmode", "hostile-" + size, "25", *map(str, (w, w + 16, w + 112, w + 160, h, h + 10, h + 12, h + 45)))
+            xrandr("--addmode", "screen", "hostile-" + size)
+            self.modes.add(size)
+        if kind == "off":
+            xrandr("--output", "screen", "--off")  # fails to make the screen 0x0, but the output goes off
+        elif kind == "fb":
+            xrandr("--output", "screen", "--off")
+            xrandr("--fb", size)
+        elif kind == "mode":
+            xrandr("--output", "screen", "--mode", "hostile-" + size)
+        elif kind == "inside":
+            xrandr("--fb", self.full_size, "--output", "screen", "--mode", "hostile-" + size)
+        elif kind == "on":
+            xrandr("--output", "screen", "--mode", self.full_size)
+            xrandr("--fb", self.full_size)
+        else:
+            raise ValueError(kind)
+        self.outputs = self.query_outputs()
+        self.output_changed = time.monotonic()
+
+    def output_settling(self):
+        """Seconds the program still has to follow the last change of the output."""
+        if self.output_changed is None:
+            return 0.0
+        return max(0.0, self.output_changed + OUTPUT_GRACE - time.monotonic())
 
     def set_work_area(self, kind):
         sw, sh = self.d.screen().width_in_pixels, self.d.screen().height_in_pixels
@@ -812,7 +932,7 @@ class Runner:
                 self.screen.absurd_frame(w)
         shown = {pid for _, pid in mapped}
         for w, pid in mapped:
-            place = self.screen.off_screen(w)
+            place = None if self.screen.output_settling() else self.screen.off_screen(w)
             if place:
                 self.fault("window 0x%x of process %d %s" % (w.id, pid, place))
         for p in self.alive():
@@ -944,6 +1064,8 @@ class Runner:
                 p["proc"].kill()
         elif kind == "wait":
             pass
+        elif kind == "output":
+            self.screen.output(*event[1:])
         elif kind == "lock_fifo":
             # The store's lock turns into a pipe (another program's doing) while the program runs.
             lock = self.tree.path["settings_lock"]
@@ -1066,7 +1188,7 @@ def run_world_checked(screen, world, check):
                 if check:
                     runner.step = None
                     check(runner, tree)
-                runner.watch(0.3)
+                runner.watch(0.3 + screen.output_settling())
                 # A copy left without a window at the end of the script gets the full time to show one.
                 if any(p["unseen"] is not None for p in runner.alive()):
                     runner.watch(max(NO_WINDOW_LIMIT, START_GRACE) + 0.3)
@@ -1078,6 +1200,9 @@ def run_world_checked(screen, world, check):
             tree.stop_holders()
             screen.fake_manager(False)
             screen.set_work_area("none")
+            if screen.output_changed is not None:
+                screen.output("on")
+                screen.output_changed = None
         faults += runner.faults
         after_day = stored_day(tree.path["settings"], root)
         days = {None, tree.before_day, today_first, datetime.date.today().isoformat()}
@@ -1279,6 +1404,24 @@ def case_exit_over_a_pipe(runner, tree):
     expect(runner, farewell is not None and not runner.alive(), "the program did not end after File > Exit")
 
 
+def case_output_changes(runner, tree):
+    """The output shrinks, shrinks inside a screen that keeps its size, goes off and comes back, with the
+    question window and then a message box over it: both follow it (checked as the invariant)."""
+    main = question_window(runner)
+    changes = [["mode", "640x480"], "box", ["inside", "320x240"], ["off"], ["fb", "800x600"], ["on"],
+               ["mode", "800x600"]]
+    for change in changes:
+        runner.step = (1, 0, change)
+        if change == "box":
+            runner.screen.focus(main)
+            runner.screen.type("1")  # refused with a message box
+            expect(runner, runner.wait_for_window(TITLE_BOX) is not None, "no message box for a refused key")
+        else:
+            runner.screen.output(*change)
+        runner.watch(OUTPUT_GRACE + 0.3)
+    expect(runner, [w for w in runner.visible() if w.id == main.id], "the question window went away")
+
+
 def case_on_screen(runner, tree):
     question_window(runner)
     runner.watch(2.5)  # a manager's late frame is looked for up to two seconds
@@ -1308,6 +1451,9 @@ CASES = [
     ("frozen_session_bus", dict(), dict(day="today", bus="frozen"), case_lock_directory),
     ("empty_work_area", dict(), dict(day=OLD_DAY, work_area="empty"), case_stale_lock_read_only_folder),
     ("tiny_work_area", dict(), dict(day=OLD_DAY, work_area="tiny"), case_stale_lock_read_only_folder),
+    ("output_changes", dict(), dict(day="today"), case_output_changes),
+    ("live_session_bus", dict(), dict(day="today", bus="live"), case_lock_directory),
+    ("far_future_date", dict(), dict(day=FAR_DAY), case_stale_lock_read_only_folder),
 ]
 
 
