@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <cstring>
@@ -52,18 +53,73 @@ int Connect(const QByteArray& addresses)
     return -1;
 }
 
-// Whether the bus at fd answers the handshake's first line (any answer will do).
-bool Answers(int fd)
+// Waits up to AnswerMs for bytes from the bus and appends them to `got`; false when none came.
+bool Receive(int fd, QByteArray& got)
 {
-    const QByteArray hello =
-        QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(::geteuid()).toHex() + "\r\n";
-    if (::send(fd, hello.constData(), size_t(hello.size()), MSG_NOSIGNAL) != hello.size())
-        return false;
     pollfd answer{.fd = fd, .events = POLLIN, .revents = 0};
     if (::poll(&answer, 1, AnswerMs) != 1)
         return false;
-    char byte = 0;
-    return ::recv(fd, &byte, 1, 0) == 1;
+    char buffer[256];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n <= 0)
+        return false;
+    got.append(buffer, n);
+    return true;
+}
+
+bool Send(int fd, const QByteArray& bytes)
+{
+    return ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+}
+
+// The bus's Hello call, the first message of every connection, as the wire carries it (little-endian):
+// a method call with no body, serial 1, and its path, destination, interface and member.
+QByteArray HelloMessage()
+{
+    QByteArray fields;
+    const auto align = [&fields](int to) {
+        while ((16 + fields.size()) % to != 0)
+            fields.append('\0');
+    };
+    const auto field = [&](char code, char type, const QByteArray& text) {
+        align(8);
+        fields.append(code).append('\1').append(type).append('\0');
+        align(4);
+        const quint32 length = qToLittleEndian(quint32(text.size()));
+        fields.append(reinterpret_cast<const char*>(&length), 4);
+        fields.append(text).append('\0');
+    };
+    field(1, 'o', "/org/freedesktop/DBus");
+    field(6, 's', "org.freedesktop.DBus");
+    field(2, 's', "org.freedesktop.DBus");
+    field(3, 's', "Hello");
+    // The body's length, the serial and the fields' length.
+    const quint32 header[] = {0, qToLittleEndian(quint32(1)), qToLittleEndian(quint32(fields.size()))};
+    QByteArray message = QByteArray("l\1\0\1", 4);
+    message.append(reinterpret_cast<const char*>(header), sizeof header);
+    message.append(fields);
+    while (message.size() % 8 != 0)
+        message.append('\0');
+    return message;
+}
+
+// Whether the bus at fd answers: the handshake's first line, and once it accepts the program, the Hello
+// call that Qt makes first and then waits on for 25 seconds. A bus that refuses the program answers
+// too (Qt learns as quickly as this does that there is no bus to use).
+bool Answers(int fd)
+{
+    if (!Send(fd, QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(::geteuid()).toHex() + "\r\n"))
+        return false;
+    QByteArray line;
+    while (!line.contains("\r\n"))
+        if (!Receive(fd, line))
+            return false;
+    if (!line.startsWith("OK "))
+        return true;
+    if (!Send(fd, "BEGIN\r\n" + HelloMessage()))
+        return false;
+    QByteArray reply;
+    return Receive(fd, reply);
 }
 
 } // namespace
