@@ -13,12 +13,12 @@ second generator of the seed widens the world: the stored value in a form Qt wou
 nested 40,000 deep, a byte array, a list) or longer than any date, an error output whose reader has
 gone, Qt's options on the command line, a HOME whose name is not UTF-8, a work area that is empty, tiny
 or offset, a window manager that answers with absurd frame extents, the store's lock turning into a
-pipe while the program runs, File > Exit, a session bus that never answers or one of the world's own,
-a stored date in the future, and the output switched off, shrunk or given back while the program runs
-(xrandr). It checks that the program never crashes, that its main thread answers _NET_WM_PING within a
-second, that it is never alive for more than two seconds without a window on screen, that every window
-it maps is on an output, that no process of its making outlives it, that the stored date is absent, the
-one it had or today's, and that nothing outside its config and runtime folders changed.
+pipe while the program runs, File > Exit, a session bus that never answers, one of the world's own or one
+that never answers a call, a stored date in the future, and the output switched off, shrunk or given back
+while the program runs (xrandr). It checks that the program never crashes, that its main thread answers
+_NET_WM_PING within a second, that it is never alive for more than two seconds without a window on
+screen, that every window it maps is on an output, that no process of its making outlives it, that the
+stored date is absent, the one it had or today's, and that nothing outside its config and runtime folders changed.
 
 Environment:
   LUMENFOLD_HOSTILE_SEED=N[,M...]  replays these worlds only (a failing world prints its seed)
@@ -219,6 +219,9 @@ class World:
                 if more.random() < 0.3:
                     for _ in range(more.randint(1, 3)):
                         script.insert(more.randint(0, len(script)), ["output"] + more.choice(OUTPUTS))
+        # A bus that lets the program in and never answers its first call (its policy lets nothing back).
+        if not settled and "bus" not in fixed and self.bus == "live" and more.random() < 0.4:
+            self.bus = "deaf"
 
     def describe(self):
         return json.dumps(
@@ -362,12 +365,13 @@ class Tree:
             self.frozen_bus.bind(os.path.join(self.root, "frozen-bus"))
             os.chmod(os.path.join(self.root, "frozen-bus"), 0o777)
             self.frozen_bus.listen(64)
-        elif self.world.bus == "live":
-            self.start_live_bus()
+        elif self.world.bus in ("live", "deaf"):
+            self.start_live_bus(answers=self.world.bus == "live")
 
-    def start_live_bus(self):
+    def start_live_bus(self, answers):
         """A session bus in a process group of its own, started with the test's environment (what it
-        starts is the bus's doing, not the program's); anyone may connect (a world may run as a user)."""
+        starts is the bus's doing, not the program's); anyone may connect (a world may run as a user).
+        Without `answers` its policy lets no message back to a client, not even the answer to Hello."""
         folder = os.path.join(self.root, "bus")
         os.makedirs(folder, mode=0o755)
         config = os.path.join(folder, "bus.conf")
@@ -380,12 +384,12 @@ class Tree:
   <allow_anonymous/>
   <policy context="default">
     <allow user="*"/>
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
     <allow own="*"/>
+    %s
   </policy>
 </busconfig>
-""" % folder).encode())
+""" % (folder, '<allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>' if answers
+       else '<allow send_destination="*"/>')).encode())
         reader, writer = os.pipe()
         proc = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
                                  "--print-address=%d" % writer], pass_fds=[writer], start_new_session=True,
@@ -1453,6 +1457,7 @@ CASES = [
     ("tiny_work_area", dict(), dict(day=OLD_DAY, work_area="tiny"), case_stale_lock_read_only_folder),
     ("output_changes", dict(), dict(day="today"), case_output_changes),
     ("live_session_bus", dict(), dict(day="today", bus="live"), case_lock_directory),
+    ("deaf_session_bus", dict(), dict(day="today", bus="deaf"), case_lock_directory),
     ("far_future_date", dict(), dict(day=FAR_DAY), case_stale_lock_read_only_folder),
 ]
 
