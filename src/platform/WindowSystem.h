@@ -15,9 +15,6 @@ void IgnoreRelativeBaseFolders();
 // scaled above 1, where X11 programs are enlarged and soft. The user's own choice (QT_QPA_PLATFORM)
 // always wins. True when it chose.
 bool Choose();
-// The choice (Qt's platform list) on a desktop with both, given the largest scale of the Wayland
-// desktop's screens (0 when it is not known).
-const char* Platforms(int waylandScale);
 // Before the application object exists, after Choose: false, with one line on the error output, when
 // the only window system to be tried cannot be reached (no X display, or a dead one). Qt would abort.
 bool DisplayOpens();

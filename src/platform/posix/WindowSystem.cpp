@@ -112,6 +112,17 @@ int WaylandScale()
 }
 #endif
 
+// The choice (Qt's platform list) on a desktop with both, given the largest scale of the Wayland
+// desktop's screens (0 when it is not known).
+const char* Platforms(int waylandScale)
+{
+    // A scaled Wayland desktop draws an X11 program at its own size and then enlarges it, soft: there
+    // the program runs on Wayland, sharp, at the price of placement and staying on top. The other one
+    // comes next: a DISPLAY left over from another session (after ssh or su) may name no X server, or
+    // one that refuses this program, and Qt then goes on to the next platform of the list.
+    return waylandScale > 1 ? "wayland;xcb" : "xcb;wayland";
+}
+
 } // namespace
 
 void IgnoreRelativeBaseFolders()
@@ -132,15 +143,6 @@ bool Choose()
         return false;
     qputenv("QT_QPA_PLATFORM", Platforms(WaylandScale()));
     return true;
-}
-
-const char* Platforms(int waylandScale)
-{
-    // A scaled Wayland desktop draws an X11 program at its own size and then enlarges it, soft: there
-    // the program runs on Wayland, sharp, at the price of placement and staying on top. The other one
-    // comes next: a DISPLAY left over from another session (after ssh or su) may name no X server, or
-    // one that refuses this program, and Qt then goes on to the next platform of the list.
-    return waylandScale > 1 ? "wayland;xcb" : "xcb;wayland";
 }
 
 void ForgetChoice()
