@@ -484,7 +484,8 @@ class Tree:
         elif self.world.value != "plain":
             old = scrambled(OLD_DAY)
             value = {
-                "deep_variant": "@Variant(" + "\\0\\0\\0\\t\\0\\0\\0\\0\\x1" * 40000 + "\\0\\0\\0\\t\\0\\0\\0\\0\\0)",
+                # Lists in lists, in the stream format of @Variant (Qt 4.0's: type 9, one item).
+                "deep_variant": "@Variant(" + "\\0\\0\\0\\t\\0\\0\\0\\x1" * 40000 + "\\0\\0\\0\\t\\0\\0\\0\\0)",
                 "byte_array": "@ByteArray(%s)" % old,
                 "list": "%s, %s" % (old, old),
                 "long": "!" * 300,
