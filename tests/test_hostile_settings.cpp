@@ -238,11 +238,12 @@ private slots:
         const QByteArray key = KeyInFile();
         QVERIFY(!key.isEmpty());
         const QByteArray oldDate = ScrambleText(Today.addDays(-30).toString(Qt::ISODate)).toUtf8();
-        // A list of a list of ... one empty list, as Qt streams it: type 9 (list), not null, one item.
+        // A list of a list of ... one empty list, in the stream format settings use for @Variant (Qt 4.0's,
+        // which has no null flag): type 9 (list), then one item. Unpacked, it overflows the stack.
         QByteArray nested;
         for (int level = 0; level < 40000; ++level)
-            nested += "\\0\\0\\0\\t\\0\\0\\0\\0\\x1";
-        QTest::newRow("variant nested 40000 deep") << "@Variant(" + nested + "\\0\\0\\0\\t\\0\\0\\0\\0\\0)";
+            nested += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+        QTest::newRow("variant nested 40000 deep") << "@Variant(" + nested + "\\0\\0\\0\\t\\0\\0\\0\\0)";
         QTest::newRow("byte array holding an old date") << "@ByteArray(" + oldDate + ")";
         QTest::newRow("quoted byte array holding an old date") << "\"@ByteArray(" + oldDate + ")\"";
         QTest::newRow("rectangle") << QByteArray("@Rect(1 2 3 4)");

@@ -385,6 +385,16 @@ private slots:
         const QStringList folders = InstanceLock::CandidateFolders();
         QCOMPARE(InstanceLock::Acquire(folders), Outcome::Acquired);
         InstanceLock::Release();
+        // Nothing but the home folder in its parent, whatever its name (listed as bytes: Qt's listing
+        // leaves out a name it cannot read).
+        DIR* parent = ::opendir(base.constData());
+        QVERIFY(parent);
+        QList<QByteArray> names;
+        while (const dirent* entry = ::readdir(parent))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << entry->d_name;
+        ::closedir(parent);
+        QCOMPARE(names, QList<QByteArray>{home});
         // The runtime folder served: no cache folder was made.
         QVERIFY(!QFileInfo::exists(QFile::decodeName(homePath + "/.cache")));
         const QString cache = QFile::decodeName(homePath + "/.cache/lumenfold");
@@ -397,16 +407,6 @@ private slots:
             InstanceLock::Release();
             QVERIFY(QFileInfo::exists(cache));
         }
-        // Nothing but the home folder in its parent, whatever its name (listed as bytes: Qt's listing
-        // leaves out a name it cannot read).
-        DIR* parent = ::opendir(base.constData());
-        QVERIFY(parent);
-        QList<QByteArray> names;
-        while (const dirent* entry = ::readdir(parent))
-            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
-                names << entry->d_name;
-        ::closedir(parent);
-        QCOMPARE(names, QList<QByteArray>{home});
         qputenv("HOME", saved[0]);
         qputenv("XDG_RUNTIME_DIR", saved[1]);
     }

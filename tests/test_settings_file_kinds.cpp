@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -286,6 +287,11 @@ private slots:
         const QString before = StoredText();
         const QString lock = File() + StoreLockSuffix;
         PipeUnblocker unblocker;
+        // Gone before the unblocker stops, whatever fails: a write after the test would wait on a pipe.
+        const auto removeLock = qScopeGuard([&lock] {
+            QDir(lock).removeRecursively();
+            QFile::remove(lock);
+        });
         const auto plant = [&] {
             if (kind.startsWith(QLatin1String("folder"))) {
                 QVERIFY(QDir().mkpath(lock));

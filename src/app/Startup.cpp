@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/ScreenWatch.h"
 #include "app/WindowWatch.h"
 #include "reading/modLumenfold.h"
 #include "shell/Desktop.h"
@@ -32,6 +33,7 @@ void PrepareApplication()
     // with the cache on, memory would climb with every reading. The pictures are held by their sets.
     QPixmapCache::setCacheLimit(0);
     WindowWatch::Install();
+    ScreenWatch::Install();
 }
 
 void StartApplication()

@@ -6,8 +6,9 @@ namespace SessionBus
 
 // Before the application object exists. With no session bus given, none is started on the program's
 // behalf (D-Bus would launch one at the first question, writing under ~/.dbus and leaving its processes
-// running after the program ends). A bus that does not answer within half a second is left out, with
-// one line on the error output: the program starts without it.
+// running after the program ends). A bus that does not answer within half a second (the handshake, or
+// the first call once the handshake is done) is left out, with one line on the error output: the program
+// starts without it.
 void Settle();
 
 } // namespace SessionBus

@@ -13,16 +13,16 @@ second generator of the seed widens the world: the stored value in a form Qt wou
 nested 40,000 deep, a byte array, a list) or longer than any date, an error output whose reader has
 gone, Qt's options on the command line, a HOME whose name is not UTF-8, a work area that is empty, tiny
 or offset, a window manager that answers with absurd frame extents, the store's lock turning into a
-pipe while the program runs, File > Exit, and a session bus that never answers. A third draws the
-desktop's accessibility bus (with a live session bus, without which Qt never looks for it): one that
-never answers, or one whose registry of programs never answers. A fourth adds pastes from a selection
-holder (selection_owner.py) that never answers, answers four seconds late or stalls an incremental
-transfer, by Shift+Insert, a middle click or the context menu. It checks that the program never
-crashes, that its main thread answers _NET_WM_PING within a second, that it is never alive for more
-than two seconds without a window on screen, that every window it maps is on the screen, that no
-process of its making outlives it, that the stored date is absent, the one it had or today's, and that
-nothing outside its config and
-runtime folders changed.
+pipe while the program runs, File > Exit, a session bus that never answers, one of the world's own or one
+that never answers a call, a stored date in the future, and the output switched off, shrunk or given back
+while the program runs (xrandr). A third draws the desktop's accessibility bus (with a live session bus,
+without which Qt never looks for it): one that never answers, or one whose registry of programs never
+answers. A fourth adds pastes from a selection holder (selection_owner.py) that never answers, answers
+four seconds late or stalls an incremental transfer, by Shift+Insert, a middle click or the context menu.
+It checks that the program never crashes, that its main thread answers _NET_WM_PING within a second, that
+it is never alive for more than two seconds without a window on screen, that every window it maps is on
+an output, that no process of its making outlives it, that the stored date is absent, the one it had or
+today's, and that nothing outside its config and runtime folders changed.
 
 Environment:
   LUMENFOLD_HOSTILE_SEED=N[,M...]  replays these worlds only (a failing world prints its seed)
@@ -63,6 +63,7 @@ WORK = os.path.abspath(sys.argv[2])
 START_GRACE = float(os.environ.get("LUMENFOLD_HOSTILE_START_GRACE", "5"))
 TRACE = bool(os.environ.get("LUMENFOLD_HOSTILE_TRACE"))  # prints every event and the windows after it
 NO_WINDOW_LIMIT = 2.0  # seconds alive without a window on screen
+OUTPUT_GRACE = 1.0  # seconds the program has to bring its windows back after the output changed
 PING_LIMIT = 1.0  # seconds for an answer to _NET_WM_PING
 USER = 65534  # the ordinary user a world may run as (nobody)
 TITLE_BOX = "ZK Lumenfold"  # every message box
@@ -72,6 +73,7 @@ TITLE_MAIN = "ZK Lumenfold v" + os.environ["LUMENFOLD_VERSION"]
 SETTINGS_NAME = "lumenfold.ini"
 LOCK_NAME = "lumenfold.lock"
 OLD_DAY = "2020-01-01"  # far enough back for the update reminder
+FAR_DAY = "9999-12-31"  # a stored date in the future, as far as a date goes
 
 # The stored date: key "Duration" and the value each shifted up by 100 in Latin-1; the key is %-encoded
 # in the file and the value UTF-8.
@@ -154,6 +156,12 @@ WORK_AREAS = ["empty", "tiny", "offset"]
 # stopped), or the desktop's live one (its launcher on the session bus) whose registry is stopped.
 ACCESSIBILITY = ["bus_frozen", "registry_frozen"]
 # Qt's own options, which the program must not take from its command line.
+# The only output as another client may change it mid-run (Xvfb calls it "screen" and keeps it at the
+# top-left corner): switched off; off with the screen shrunk; a smaller mode, the screen following it; a
+# smaller mode inside a screen that keeps its size (part of the screen then lies on no output); and back
+# on at full size.
+OUTPUTS = [["off"], ["fb", "800x600"], ["mode", "640x480"], ["mode", "320x240"], ["mode", "800x600"],
+           ["inside", "640x480"], ["on"]]
 QT_ARGS = [["-platform", "offscreen"], ["-qwindowgeometry", "300x200+5000+5000"], ["-reverse"],
            ["-geometry", "+5000+5000"]]
 
@@ -205,17 +213,31 @@ class World:
         # The accessibility bus, from a generator of its own as well.
         a11y = random.Random("a11y-%s" % seed)
         self.a11y = fixed.get("a11y", "none" if settled else a11y.choice(["none"] * 4 + ACCESSIBILITY))
+        # A session bus of the world's own that answers (it activates no services).
+        if not settled and "bus" not in fixed and more.random() < 0.15:
+            self.bus = "live"
+        # A stored date after today: tomorrow's, or one at the far end of the calendar.
+        if not settled and "day" not in fixed and self.day == OLD_DAY and more.random() < 0.3:
+            self.day = more.choice(["tomorrow", FAR_DAY])
         if events is None:
             for script in self.events:
                 if more.random() < 0.25:
                     script.insert(more.randint(0, len(script)), ["lock_fifo"])
                 if more.random() < 0.15:
                     script.append(["menu", ["alt+f", "x"]])  # File > Exit
+            # The output changed under the program, drawn last so that the seeds above keep their worlds.
+            for script in self.events:
+                if more.random() < 0.3:
+                    for _ in range(more.randint(1, 3)):
+                        script.insert(more.randint(0, len(script)), ["output"] + more.choice(OUTPUTS))
             # Pastes that a selection's holder keeps waiting, from a generator of their own again.
             stalls = random.Random("stalls-%s" % seed)
             for script in self.events:
                 if stalls.random() < 0.3:
                     script.insert(stalls.randint(0, len(script)), draw_stalled_paste(stalls))
+        # A bus that lets the program in and never answers its first call (its policy lets nothing back).
+        if not settled and "bus" not in fixed and self.bus == "live" and more.random() < 0.4:
+            self.bus = "deaf"
 
     def describe(self):
         return json.dumps(
@@ -305,7 +327,7 @@ class Tree:
         self.settings_target = None  # the own file the settings link points to
         self.frozen_bus = None  # the listening socket nobody reads, for a frozen session bus
         self.buses = os.path.join(WORK, "buses-%s" % world.seed)  # the sockets of the buses, outside the world
-        self.live_bus = None  # (dbus-daemon, its address): the session bus, and the accessibility bus
+        self.live_bus = None  # (dbus-daemon, its address): a session bus of the world's own, and the accessibility bus's
         self.a11y_launcher = None  # at-spi-bus-launcher on it
         self.registry = None  # the stopped registry on the accessibility bus
         self.frozen_a11y = None  # the listening socket nobody reads, for a frozen accessibility bus
@@ -381,6 +403,8 @@ class Tree:
             except Exception:
                 self.stop_holders()
                 raise
+        elif self.world.bus in ("live", "deaf"):
+            self.start_live_bus(answers=self.world.bus == "live")
 
     def start_buses(self):
         """A session bus of the world's own; on it, for a frozen registry, the desktop's launcher of the
@@ -443,6 +467,44 @@ class Tree:
             if not line:
                 raise RuntimeError("at-spi2-registryd did not start")
         self.registry.send_signal(signal.SIGSTOP)
+
+    def start_live_bus(self, answers):
+        """A session bus in a process group of its own, started with the test's environment (what it
+        starts is the bus's doing, not the program's); anyone may connect (a world may run as a user).
+        Without `answers` its policy lets no message back to a client, not even the answer to Hello."""
+        folder = os.path.join(self.root, "bus")
+        os.makedirs(folder, mode=0o755)
+        config = os.path.join(folder, "bus.conf")
+        write(config, ("""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%s</listen>
+  <auth>EXTERNAL</auth>
+  <allow_anonymous/>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    %s
+  </policy>
+</busconfig>
+""" % (folder, '<allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>' if answers
+       else '<allow send_destination="*"/>')).encode())
+        reader, writer = os.pipe()
+        proc = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
+                                 "--print-address=%d" % writer], pass_fds=[writer], start_new_session=True,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(writer)
+        with os.fdopen(reader) as f:
+            address = f.readline().strip()
+        if not address:
+            proc.kill()
+            proc.wait()
+            raise RuntimeError("the session bus did not come up")
+        for name in os.listdir(folder):
+            if name.startswith("dbus-"):
+                os.chmod(os.path.join(folder, name), 0o777)
+        self.live_bus = (proc, address)
 
     def is_folder(self, path):
         full = self.path[path]
@@ -522,7 +584,8 @@ class Tree:
         elif self.world.value != "plain":
             old = scrambled(OLD_DAY)
             value = {
-                "deep_variant": "@Variant(" + "\\0\\0\\0\\t\\0\\0\\0\\0\\x1" * 40000 + "\\0\\0\\0\\t\\0\\0\\0\\0\\0)",
+                # Lists in lists, in the stream format of @Variant (Qt 4.0's: type 9, one item).
+                "deep_variant": "@Variant(" + "\\0\\0\\0\\t\\0\\0\\0\\x1" * 40000 + "\\0\\0\\0\\t\\0\\0\\0\\0)",
                 "byte_array": "@ByteArray(%s)" % old,
                 "list": "%s, %s" % (old, old),
                 "long": "!" * 300,
@@ -531,6 +594,8 @@ class Tree:
         else:
             if day == "today":
                 day = datetime.date.today().isoformat()
+            elif day == "tomorrow":
+                day = (datetime.date.today() + datetime.timedelta(days=1)).isoformat()
             write(full, settings_text(day).encode("utf-8"))
 
     def write_stale_lock(self, full, host):
@@ -670,6 +735,11 @@ class Screen:
         self.thief = None
         self.manager = None  # the fake window manager's check window, while one runs
         self.d.set_error_handler(lambda *a: None)  # windows vanish under our feet all the time
+        size = self.root.get_geometry()
+        self.full_size = "%dx%d" % (size.width, size.height)
+        self.modes = set()  # the smaller modes added to the output so far
+        self.outputs = self.query_outputs()
+        self.output_changed = None  # when the output last changed (time.monotonic())
 
     def windows(self, pids):
         """The program's top-level windows, bottom to top: (window, pid, viewable, title)."""
@@ -757,18 +827,65 @@ class Screen:
                 self.absurd_frame(e.window)
 
     def off_screen(self, w):
-        """Why the window is not on the screen, or None: its top-left corner, and as much of it as the
-        screen can hold, must lie on the screen."""
+        """Why the window is not on a screen, or None: its top-left corner, and as much of it as the
+        output can hold, must lie on one output. With every output off nothing can be on a screen."""
         try:
             g = w.get_geometry()
             at = w.translate_coords(self.root, 0, 0)
             x, y = -at.x, -at.y
         except (error.XError, error.BadWindow, AttributeError):
             return None
-        sw, sh = self.d.screen().width_in_pixels, self.d.screen().height_in_pixels
-        if x < 0 or y < 0 or x + min(g.width, sw) > sw or y + min(g.height, sh) > sh:
-            return "off the %dx%d screen at %d,%d %dx%d" % (sw, sh, x, y, g.width, g.height)
-        return None
+        for ox, oy, ow, oh in self.outputs:
+            if ox <= x and oy <= y and x + min(g.width, ow) <= ox + ow and y + min(g.height, oh) <= oy + oh:
+                return None
+        if not self.outputs:
+            return None
+        return "off the outputs %s at %d,%d %dx%d" % (
+            ", ".join("%dx%d+%d+%d" % (ow, oh, ox, oy) for ox, oy, ow, oh in self.outputs), x, y, g.width, g.height)
+
+    def query_outputs(self):
+        """The rectangles of the outputs that are on."""
+        resources = self.root.xrandr_get_screen_resources()
+        rects = []
+        for crtc in resources.crtcs:
+            info = self.d.xrandr_get_crtc_info(crtc, resources.config_timestamp)
+            if info.mode and info.width and info.height:
+                rects.append((info.x, info.y, info.width, info.height))
+        return rects
+
+    def output(self, kind, size=None):
+        """Changes the output as another client would (see OUTPUTS); "on" puts back the first layout."""
+        def xrandr(*args):
+            subprocess.run(["xrandr"] + list(args), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=10)
+
+        if size and size not in self.modes:
+            w, h = (int(n) for n in size.split("x"))
+            xrandr("--newmode", "hostile-" + size, "25", *map(str, (w, w + 16, w + 112, w + 160, h, h + 10, h + 12, h + 45)))
+            xrandr("--addmode", "screen", "hostile-" + size)
+            self.modes.add(size)
+        if kind == "off":
+            xrandr("--output", "screen", "--off")  # fails to make the screen 0x0, but the output goes off
+        elif kind == "fb":
+            xrandr("--output", "screen", "--off")
+            xrandr("--fb", size)
+        elif kind == "mode":
+            xrandr("--output", "screen", "--mode", "hostile-" + size)
+        elif kind == "inside":
+            xrandr("--fb", self.full_size, "--output", "screen", "--mode", "hostile-" + size)
+        elif kind == "on":
+            xrandr("--output", "screen", "--mode", self.full_size)
+            xrandr("--fb", self.full_size)
+        else:
+            raise ValueError(kind)
+        self.outputs = self.query_outputs()
+        self.output_changed = time.monotonic()
+
+    def output_settling(self):
+        """Seconds the program still has to follow the last change of the output."""
+        if self.output_changed is None:
+            return 0.0
+        return max(0.0, self.output_changed + OUTPUT_GRACE - time.monotonic())
 
     def set_work_area(self, kind):
         sw, sh = self.d.screen().width_in_pixels, self.d.screen().height_in_pixels
@@ -942,7 +1059,7 @@ class Runner:
                 self.screen.absurd_frame(w)
         shown = {pid for _, pid in mapped}
         for w, pid in mapped:
-            place = self.screen.off_screen(w)
+            place = None if self.screen.output_settling() else self.screen.off_screen(w)
             if place:
                 self.fault("window 0x%x of process %d %s" % (w.id, pid, place))
         for p in self.alive():
@@ -1076,6 +1193,8 @@ class Runner:
                 p["proc"].kill()
         elif kind == "wait":
             pass
+        elif kind == "output":
+            self.screen.output(*event[1:])
         elif kind == "lock_fifo":
             # The store's lock turns into a pipe (another program's doing) while the program runs.
             lock = self.tree.path["settings_lock"]
@@ -1228,7 +1347,7 @@ def run_world_checked(screen, world, check):
                 if check:
                     runner.step = None
                     check(runner, tree)
-                runner.watch(0.3)
+                runner.watch(0.3 + screen.output_settling())
                 # A copy left without a window at the end of the script gets the full time to show one.
                 if any(p["unseen"] is not None for p in runner.alive()):
                     runner.watch(max(NO_WINDOW_LIMIT, START_GRACE) + 0.3)
@@ -1241,6 +1360,9 @@ def run_world_checked(screen, world, check):
             screen.fake_manager(False)
             screen.set_work_area("none")
             screen.set_a11y_bus(None)
+            if screen.output_changed is not None:
+                screen.output("on")
+                screen.output_changed = None
         faults += runner.faults
         after_day = stored_day(tree.path["settings"], root)
         days = {None, tree.before_day, today_first, datetime.date.today().isoformat()}
@@ -1454,6 +1576,24 @@ def case_exit_over_a_pipe(runner, tree):
     expect(runner, farewell is not None and not runner.alive(), "the program did not end after File > Exit")
 
 
+def case_output_changes(runner, tree):
+    """The output shrinks, shrinks inside a screen that keeps its size, goes off and comes back, with the
+    question window and then a message box over it: both follow it (checked as the invariant)."""
+    main = question_window(runner)
+    changes = [["mode", "640x480"], "box", ["inside", "320x240"], ["off"], ["fb", "800x600"], ["on"],
+               ["mode", "800x600"]]
+    for change in changes:
+        runner.step = (1, 0, change)
+        if change == "box":
+            runner.screen.focus(main)
+            runner.screen.type("1")  # refused with a message box
+            expect(runner, runner.wait_for_window(TITLE_BOX) is not None, "no message box for a refused key")
+        else:
+            runner.screen.output(*change)
+        runner.watch(OUTPUT_GRACE + 0.3)
+    expect(runner, [w for w in runner.visible() if w.id == main.id], "the question window went away")
+
+
 def case_on_screen(runner, tree):
     question_window(runner)
     runner.watch(2.5)  # a manager's late frame is looked for up to two seconds
@@ -1486,6 +1626,10 @@ CASES = [
     ("frozen_accessibility_registry", dict(), dict(day="today", a11y="registry_frozen"), case_lock_directory),
     ("empty_work_area", dict(), dict(day=OLD_DAY, work_area="empty"), case_stale_lock_read_only_folder),
     ("tiny_work_area", dict(), dict(day=OLD_DAY, work_area="tiny"), case_stale_lock_read_only_folder),
+    ("output_changes", dict(), dict(day="today"), case_output_changes),
+    ("live_session_bus", dict(), dict(day="today", bus="live"), case_lock_directory),
+    ("deaf_session_bus", dict(), dict(day="today", bus="deaf"), case_lock_directory),
+    ("far_future_date", dict(), dict(day=FAR_DAY), case_stale_lock_read_only_folder),
 ]
 
 

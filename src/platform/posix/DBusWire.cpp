@@ -211,7 +211,10 @@ bool Connection::Open()
     const QByteArray hello =
         QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(::geteuid()).toHex() + "\r\n";
     QByteArray line;
-    if (!Send(hello) || !ReadLine(line) || !line.startsWith("OK ") || !Send("BEGIN\r\n"))
+    if (!Send(hello) || !ReadLine(line))
+        return false;
+    m_refused = !line.startsWith("OK ");
+    if (m_refused || !Send("BEGIN\r\n"))
         return false;
     return Call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello").ok;
 }

@@ -33,6 +33,8 @@ public:
 
     // The handshake (EXTERNAL, as this user) and the bus's Hello: false when either does not come in time.
     bool Open();
+    // After Open: the bus answered the handshake and would not let the program in.
+    bool Refused() const { return m_refused; }
     // One method call with string arguments; the reply, or none (ok false) when the time is over.
     // autoStart false: a name nobody owns is not started for the question.
     Reply Call(const QByteArray& destination, const QByteArray& path, const QByteArray& interface,
@@ -51,6 +53,7 @@ private:
     QElapsedTimer m_clock;
     QByteArray m_in;
     quint32 m_serial = 0;
+    bool m_refused = false;
 };
 
 } // namespace DBusWire

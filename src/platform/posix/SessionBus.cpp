@@ -5,10 +5,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace SessionBus
 {
 namespace
@@ -17,21 +13,16 @@ namespace
 // An address of a kind that exists to say "no bus": a connection fails at once, and nothing is
 // launched to serve it. Programs started later see the same.
 const QByteArray NoBus = QByteArrayLiteral("disabled:");
-// How long the bus may take to answer the first line of its handshake.
+// How long the bus may take over its handshake and its Hello.
 constexpr int AnswerMs = 500;
 
-// Whether the bus at fd answers the handshake's first line (any answer will do).
+// Whether the bus at fd answers: the handshake, and once it lets the program in, the Hello call that Qt
+// makes first and then waits on for 25 seconds. A bus that refuses the program answers too (Qt learns
+// as quickly as this does that there is no bus to use).
 bool Answers(int fd)
 {
-    const QByteArray hello =
-        QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(::geteuid()).toHex() + "\r\n";
-    if (::send(fd, hello.constData(), size_t(hello.size()), MSG_NOSIGNAL) != hello.size())
-        return false;
-    pollfd answer{.fd = fd, .events = POLLIN, .revents = 0};
-    if (::poll(&answer, 1, AnswerMs) != 1)
-        return false;
-    char byte = 0;
-    return ::recv(fd, &byte, 1, 0) == 1;
+    DBusWire::Connection bus(fd, AnswerMs);
+    return bus.Open() || bus.Refused();
 }
 
 } // namespace
@@ -46,9 +37,7 @@ void Settle()
     const int fd = DBusWire::Connect(address);
     if (fd < 0)
         return;
-    const bool answers = Answers(fd);
-    ::close(fd);
-    if (!answers) {
+    if (!Answers(fd)) { // the connection is closed by then
         qWarning("The session bus does not answer: starting without it (no screen reader).");
         qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
     }

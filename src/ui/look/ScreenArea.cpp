@@ -47,4 +47,12 @@ ScrolledView ViewWithin(const QSize& content, const QSize& room, int bar)
     return view;
 }
 
+bool Holds(const QRect& area, const QRect& frame)
+{
+    if (area.isEmpty())
+        return false;
+    const QSize part = frame.size().boundedTo(area.size());
+    return area.contains(QRect(frame.topLeft(), part));
+}
+
 } // namespace Look

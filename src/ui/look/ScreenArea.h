@@ -34,4 +34,8 @@ struct ScrolledView {
 // thickness from the other way, which may then need its own bar too.
 ScrolledView ViewWithin(const QSize& content, const QSize& room, int bar);
 
+// Whether the area holds a window's frame: its top-left corner, and as much of it as the area can take,
+// lie in it (a window larger than the area keeps its title and menu bars there).
+bool Holds(const QRect& area, const QRect& frame);
+
 } // namespace Look
