@@ -12,11 +12,10 @@ namespace AccessibilityBus
 namespace
 {
 
-// An address of a kind that exists to say "no bus": Qt's bridge takes AT_SPI_BUS_ADDRESS before
-// anything else, its connection fails at once, and it asks nothing more.
-const QByteArray NoBus = QByteArrayLiteral("disabled:");
-// How long a running bus, or a running program on it, may take to answer.
-constexpr int AnswerMs = 500;
+// Qt's bridge takes AT_SPI_BUS_ADDRESS before anything else: given DBusWire::NoBus, its connection
+// fails at once and it asks nothing more.
+using DBusWire::AnswerMs;
+using DBusWire::NoBus;
 // How long the registry may take when the bus starts it for the question (Qt's question starts it too).
 constexpr int StartMs = 3000;
 

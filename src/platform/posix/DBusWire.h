@@ -9,6 +9,12 @@
 namespace DBusWire
 {
 
+// An address of a kind that exists to say "no bus": a connection to it fails at once, nothing is
+// launched to serve it, and the programs started later see the same.
+inline const QByteArray NoBus = QByteArrayLiteral("disabled:");
+// How long a running bus, or a running program on it, may take to answer.
+inline constexpr int AnswerMs = 500;
+
 // The socket of the first unix address in a D-Bus address list (non-blocking, close-on-exec), -1 when
 // there is none (another transport: not looked at), -2 when nobody listens there (a client finds that
 // out at once as well).

@@ -10,11 +10,8 @@ namespace SessionBus
 namespace
 {
 
-// An address of a kind that exists to say "no bus": a connection fails at once, and nothing is
-// launched to serve it. Programs started later see the same.
-const QByteArray NoBus = QByteArrayLiteral("disabled:");
-// How long the bus may take over its handshake and its Hello.
-constexpr int AnswerMs = 500;
+using DBusWire::AnswerMs;
+using DBusWire::NoBus;
 
 // Whether the bus at fd answers: the handshake, and once it lets the program in, the Hello call that Qt
 // makes first and then waits on for 25 seconds. A bus that refuses the program answers too (Qt learns
