@@ -85,7 +85,11 @@ private slots:
     {
         Holder holder("--hold-then-end");
         QCOMPARE(holder.said, QByteArray("held"));
-        QVERIFY(holder.process.waitForFinished(30000));
+        // The holder ends by itself right after its line, so the wait for that line may already have seen
+        // it end; waitForFinished is false for a process that is no longer running.
+        if (holder.process.state() != QProcess::NotRunning)
+            QVERIFY(holder.process.waitForFinished(30000));
+        QCOMPARE(holder.process.state(), QProcess::NotRunning);
         QCOMPARE(holder.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(holder.process.exitCode(), 0);
         // Nothing after End ran: the line written after it never came.
