@@ -39,19 +39,18 @@ QByteArray AccessibilityBusOnDisplay()
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
     QByteArray address;
     if (!xcb_connection_has_error(c)) {
-        static const char name[] = "AT_SPI_BUS";
-        const X11::Reply<xcb_intern_atom_reply_t> atom(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, true, sizeof name - 1, name), nullptr), &std::free);
+        // Only a bus some client announced: the name is not made for the asking.
+        const char* const names[] = {"AT_SPI_BUS"};
+        const xcb_atom_t atom = X11::Intern(c, names, true)[0];
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
         for (; screens.rem && screenNumber > 0; --screenNumber)
             xcb_screen_next(&screens);
         const xcb_screen_t* screen = screens.rem ? screens.data : nullptr;
-        if (atom && atom->atom != XCB_ATOM_NONE && screen) {
+        if (atom != XCB_ATOM_NONE && screen) {
             // As much of it as Qt reads.
             const X11::Reply<xcb_get_property_reply_t> value(
                 xcb_get_property_reply(
-                    c, xcb_get_property(c, false, screen->root, atom->atom, XCB_ATOM_STRING, 0, 128),
-                    nullptr),
+                    c, xcb_get_property(c, false, screen->root, atom, XCB_ATOM_STRING, 0, 128), nullptr),
                 &std::free);
             if (value)
                 address = QByteArray(static_cast<const char*>(xcb_get_property_value(value.get())),

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <poll.h>
 #include <vector>
 
@@ -39,15 +38,8 @@ const Atoms& AtomsOf(xcb_connection_t* c)
         return atoms;
     const char* const names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
                                  "_NET_FRAME_EXTENTS"};
-    xcb_intern_atom_cookie_t cookies[std::size(names)];
-    for (std::size_t i = 0; i < std::size(names); ++i)
-        cookies[i] = xcb_intern_atom(c, 0, std::strlen(names[i]), names[i]);
-    xcb_atom_t* const targets[] = {&atoms.supportingWmCheck, &atoms.supported, &atoms.requestFrameExtents,
-                                   &atoms.frameExtents};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr), &std::free);
-        *targets[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
+    const auto [supportingWmCheck, supported, requestFrameExtents, frameExtents] = X11::Intern(c, names);
+    atoms = {supportingWmCheck, supported, requestFrameExtents, frameExtents};
     askedOf = c;
     return atoms;
 }

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
-#include <cstring>
 #include <map>
 
 // The toolkit reads a selection by asking its holder and then waiting, with every other event held
@@ -23,15 +22,6 @@ namespace
 
 // Far more than any box holds; a holder that sends more is cut off there.
 constexpr qsizetype MostBytes = 16 * 1024 * 1024;
-
-xcb_atom_t Intern(xcb_connection_t* connection, const char* name)
-{
-    const X11::Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 bool OwnText(QClipboard::Mode mode)
 {
@@ -66,11 +56,13 @@ public:
     explicit Reader(xcb_connection_t* connection)
         : QObject(QCoreApplication::instance()), connection_(connection)
     {
-        clipboard_ = Intern(connection, "CLIPBOARD");
-        incr_ = Intern(connection, "INCR");
-        property_ = Intern(connection, "LUMENFOLD_PASTE");
+        const char* const names[] = {"CLIPBOARD", "INCR", "LUMENFOLD_PASTE", "UTF8_STRING"};
+        const auto [clipboard, incr, property, utf8] = X11::Intern(connection, names);
+        clipboard_ = clipboard;
+        incr_ = incr;
+        property_ = property;
         // UTF-8 first, which every current program offers; Latin-1 for the old ones.
-        targets_ = {Intern(connection, "UTF8_STRING"), XCB_ATOM_STRING};
+        targets_ = {utf8, XCB_ATOM_STRING};
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
