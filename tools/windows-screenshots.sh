@@ -14,13 +14,7 @@ source "$root/tests/windows/lib.sh" "$build"
 trap w_cleanup EXIT
 WORK=$(mktemp -d /tmp/lumenfold-windows-shots.XXXXXX)
 w_display
-prefix=$build/wine-prefix-shots
-w_environment "$prefix"
-if [[ ! -f $prefix/system.reg ]]; then
-    wine wineboot --init >/dev/null 2>&1
-    wineserver -w
-fi
-w_prefix_fonts
+w_prefix "$build/wine-prefix-shots"
 wine reg delete "$SETTINGS_KEY" /f >/dev/null 2>&1 || true
 mkdir -p "$out"
 

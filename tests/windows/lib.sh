@@ -296,6 +296,21 @@ kill_app() {
     return 0
 }
 
+# w_prefix DIR [--fresh]: the Wine environment on the prefix DIR, made (with w_prefix_fonts) when it is not
+# there yet, or made again with --fresh. Needs $WORK and a display.
+w_prefix() {
+    w_environment "$1"
+    if [[ ${2:-} == --fresh ]]; then
+        wineserver -k 2>/dev/null
+        rm -rf -- "$1"
+    fi
+    [[ -f $1/system.reg ]] && return 0
+    wine wineboot --init >"$WORK/wineboot.log" 2>&1 || fail "wineboot: $(cat "$WORK/wineboot.log")"
+    wineserver -w
+    [[ -f $1/system.reg ]] || fail "no Wine prefix made in $1"
+    w_prefix_fonts
+}
+
 # w_prefix_fonts: the fonts a Windows machine has, as near as Wine comes. Debian's Wine installs its own
 # (Marlett for the title bars' buttons, MS Sans Serif, Tahoma, ...) where a new prefix does not look:
 # without them the buttons show letters and MS Sans Serif turns serif. Windows has Verdana, which the

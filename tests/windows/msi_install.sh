@@ -28,10 +28,8 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/lumenfold-msi.XXXXXX") || fail "no temporary folder"
 w_display
-w_environment "$WORK/prefix"
 started=$SECONDS
-wine wineboot --init >"$WORK/wineboot.log" 2>&1 || fail "wineboot: $(cat "$WORK/wineboot.log")"
-wineserver -w
+w_prefix "$WORK/prefix"
 w_log "fresh prefix in $((SECONDS - started)) s"
 
 # What msiexec and the program are judged by.

@@ -44,18 +44,6 @@ source "$root/tests/windows/lib.sh" "$build"
 trap w_cleanup EXIT
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/lumenfold-wine-setup.XXXXXX") || exit 1
 w_display
-w_environment "$build/wine-prefix"
-wineserver -k 2>/dev/null
-rm -rf "$build/wine-prefix"
-wine wineboot --init >"$WORK/wineboot.log" 2>&1 || {
-    cat "$WORK/wineboot.log" >&2
-    exit 1
-}
-wineserver -w
-w_prefix_fonts
-[[ -f $build/wine-prefix/system.reg ]] || {
-    echo "no Wine prefix made in $build/wine-prefix" >&2
-    exit 1
-}
+w_prefix "$build/wine-prefix" --fresh
 stage "making the Wine prefix"
 echo "windows setup: ready in $((SECONDS - started)) s" >&2

@@ -29,13 +29,7 @@ source "$root/tests/windows/lib.sh" "$windows_build"
 trap w_cleanup EXIT
 WORK=$(mktemp -d /tmp/lumenfold-bench-windows.XXXXXX)
 w_display
-prefix=$windows_build/wine-prefix-bench
-w_environment "$prefix"
-if [[ ! -f $prefix/system.reg ]]; then
-    wine wineboot --init >/dev/null 2>&1
-    wineserver -w
-    w_prefix_fonts
-fi
+w_prefix "$windows_build/wine-prefix-bench"
 wineserver -k 2>/dev/null || true
 wineserver -w
 export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
