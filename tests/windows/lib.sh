@@ -79,6 +79,9 @@ is_mapped() { [[ $(xwininfo -id "$1" 2>/dev/null) == *'Map State: IsViewable'* ]
 w_cleanup() {
     local rc=$? pid i
     trap - EXIT
+    # Every step runs, whatever fails: the tools that share this run with errexit set, and killing a
+    # process that has already ended fails.
+    set +e
     exec 2>/dev/null
     for pid in "${W_PIDS[@]}"; do
         kill -KILL "$pid" 2>/dev/null
