@@ -13,10 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -374,6 +376,12 @@ private slots:
         QFETCH(bool, cacheCandidate);
         const QByteArray base = QFile::encodeName(root->path()) + "/names";
         QVERIFY(::mkdir(base.constData(), 0700) == 0);
+        // Removed by its bytes: the temporary folder's own removal goes by Qt's names and cannot reach a
+        // name that is not UTF-8, so it would stay behind.
+        const auto removeNames = qScopeGuard([&base] {
+            std::error_code ignored;
+            std::filesystem::remove_all(base.constData(), ignored);
+        });
         const QByteArray homePath = base + '/' + home;
         QVERIFY(::mkdir(homePath.constData(), 0700) == 0);
         const QByteArray saved[] = {qgetenv("HOME"), qgetenv("XDG_RUNTIME_DIR")};
