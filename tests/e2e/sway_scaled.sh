@@ -33,7 +33,8 @@ CONF
 chmod 0644 "$WORK/sway.conf"
 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${nobody[@]}" sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
-E2E_PIDS+=($!)
+SWAY_PID=$!
+E2E_PIDS+=("$SWAY_PID")
 sway_up() {
     SWAYSOCK=$(compgen -G "$desk/sway-ipc.*.sock" | head -1)
     WAYLAND=$(cd "$desk" && compgen -G 'wayland-[0-9]' | head -1)
@@ -91,4 +92,8 @@ done
 [[ -n $found ]] || fail "the reading window's card is not a 2x drawing pixel for pixel (area: $WORK/card-area.png)"
 e2e_log "card $(basename "$found") drawn pixel for pixel at 2x"
 kill_app "$APP_PID"
+# sway ended as a user ends it: killed, it would leave its Xwayland display's lock and socket in /tmp.
+on_desk swaymsg exit >/dev/null 2>&1
+wait_exit "$SWAY_PID"
+[[ ! -e /tmp/.X${XWAYLAND#:}-lock ]] || fail "sway left the lock of display $XWAYLAND"
 e2e_log "passed"
