@@ -6,17 +6,21 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 build=${LUMENFOLD_BUILD_DIR:-$root/build}
 program="$build/lumenfold"
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$(mktemp -d /tmp/lumenfold-runtime-XXXXXX)
-    chmod 700 "$XDG_RUNTIME_DIR"
-fi
-
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        export XDG_RUNTIME_DIR=$(mktemp -d /tmp/lumenfold-runtime-XXXXXX)
+        chmod 700 "$XDG_RUNTIME_DIR"
+    fi
     exec "$program"
 fi
 
 source "$root/scripts/lib/xharness.sh"
 work=$(mktemp -d /tmp/lumenfold-run-XXXXXX)
+# Without a session's runtime folder, one of the run's own, removed with the rest of the run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
 app=""
 bus=""
 stop() {
