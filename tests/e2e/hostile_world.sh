@@ -13,5 +13,11 @@ if [[ $(id -u) -ne 0 ]]; then
     e2e_log "SKIP: needs root (mount namespaces, mknod)"
     exit 77
 fi
+# The worlds play the window manager themselves (a fake one with absurd frames, or none): under a real
+# one they would find the program's frames, not its windows, among the root window's children.
+if [[ $E2E_WM != none ]]; then
+    e2e_log "the worlds run on a bare X server: unset LUMENFOLD_E2E_WM (it is '$E2E_WM')"
+    exit 2
+fi
 e2e_begin
 /usr/bin/python3 "$(dirname "$0")/hostile_world.py" "$LUMENFOLD" "$WORK"
